@@ -1,0 +1,35 @@
+#include "platform/KurvexApplication.h"
+
+#include "platform/RuntimeError.h"
+#include "platform/RuntimeErrorReport.h"
+
+#include <QTimer>
+
+#include <utility>
+
+KurvexApplication::KurvexApplication(int &argc, char **argv, RuntimeErrorReport &report)
+    : QApplication(argc, argv), m_report(report)
+{
+    setApplicationName(QStringLiteral("Kurvex"));
+}
+
+bool KurvexApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const RuntimeError &error) {
+        fail(error);
+    }
+    return false;
+}
+
+void KurvexApplication::fail(const RuntimeError &error)
+{
+    if (std::exchange(m_failed, true))
+        return;
+    // Shown from the event loop rather than from inside the failing handler.
+    QTimer::singleShot(0, this, [this, error] {
+        m_report.show(error);
+        exit(1);
+    });
+}

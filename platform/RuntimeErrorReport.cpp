@@ -1,0 +1,11 @@
+#include "platform/RuntimeErrorReport.h"
+
+#include "platform/RuntimeError.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+void MessageBoxErrorReport::show(const RuntimeError &error)
+{
+    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), error.message());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+// Reads fields, numbers and lines from the bytes of an 8-bit text file, the
+// way the program's files are read. Each read gives nothing once the end of
+// the text has been reached.
+class TextReader {
+public:
+    explicit TextReader(QByteArray text = {});
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+    // A field: leading blanks are skipped; a field starting with a double
+    // quote runs to the next double quote and is taken without the quotes;
+    // any other field runs to the next comma or line end and loses trailing
+    // blanks. The delimiter after the field is consumed.
+    std::optional<QByteArray> readField();
+
+    // A number: like a field, but a blank also ends it; read by the
+    // leading-number rule.
+    std::optional<double> readNumber();
+
+    // A line ends at CR LF or at a lone CR; a lone LF stays inside the line.
+    std::optional<QByteArray> readLine();
+
+private:
+    void skipBlanks();
+    void skipDelimiter();
+
+    QByteArray m_text;
+    qsizetype m_pos = 0;
+};

@@ -1,0 +1,30 @@
+#include "plot/PlotCanvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+PlotCanvas::PlotCanvas(QWidget *window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("plotCanvas"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PlotCanvas::erase(const QRect &area)
+{
+    m_layer.erase(area);
+    update(area);
+}
+
+void PlotCanvas::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const qreal ratio = m_layer.image().devicePixelRatio();
+    painter.drawImage(area, m_layer.image(),
+                      QRectF(area.topLeft() * ratio, area.size() * ratio));
+}
+
+void PlotCanvas::resizeEvent(QResizeEvent *)
+{
+    m_layer.resize(size(), devicePixelRatioF());
+}

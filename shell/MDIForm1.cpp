@@ -1,0 +1,70 @@
+#include "shell/MDIForm1.h"
+
+#include "info/InfoPlaceholder.h"
+#include "plot/frmPlot2.h"
+#include "shell/ChildWindows.h"
+#include "shell/frmWelcome.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+
+MDIForm1::MDIForm1(Platform &platform) : m_platform(platform), m_area(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Kurvex"));
+    setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_area);
+
+    const auto command = [this](const char *name, const QString &caption, auto action) {
+        auto *item = new QAction(caption, this);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, action);
+        return item;
+    };
+    const QList<QAction *> menu{
+        command("mnuHelp", QStringLiteral("Help"), [this] { m_windows->open(Form::GeneralHelp); }),
+        command("mnuKurvex", QStringLiteral("Kurvex"),
+                [this] {
+                    m_windows->close(Form::Welcome);
+                    m_windows->open(Form::Plot);
+                }),
+        command("mnuAbout", QStringLiteral("About"), [this] { m_windows->open(Form::About); }),
+        command("mnuExit", QStringLiteral("Exit"), [this] { emit programEnded(); }),
+    };
+    m_windows = std::make_unique<ChildWindows>(m_area, menuBar(), menu,
+                                               [this](Form form, Windows &windows) { return create(form, windows); });
+
+    // Load reaction.
+    m_windows->open(Form::Welcome);
+}
+
+MDIForm1::~MDIForm1() = default;
+
+ChildWindow *MDIForm1::create(Form form, Windows &windows)
+{
+    switch (form) {
+    case Form::Welcome: return new frmWelcome;
+    case Form::Plot: return new frmPlot2(m_platform, windows);
+    case Form::GeneralHelp:
+    case Form::LineHelp:
+    case Form::HyperbolaHelp:
+    case Form::CubicHelp:
+    case Form::CircleHelp:
+    case Form::EllipseHelp:
+    case Form::ParabolaHelp:
+    case Form::About: return new InfoPlaceholder(form, windows);
+    }
+    Q_UNREACHABLE();
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    m_area->closeAllSubWindows();
+    event->accept();
+    emit programEnded();
+}

@@ -1,0 +1,33 @@
+#include "shell/Startup.h"
+
+#include "shell/MDIForm1.h"
+#include "shell/frmAgree.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+Startup::Startup(Platform &platform) : m_platform(platform) {}
+
+Startup::~Startup() = default;
+
+void Startup::start()
+{
+    m_agree = std::make_unique<frmAgree>(m_platform);
+    connect(m_agree.get(), &frmAgree::programEnded, this, &Startup::programEnded);
+    connect(m_agree.get(), &frmAgree::accepted, this, &Startup::openFrame);
+    if (m_agree->mustBeShown())
+        m_agree->show();
+    else
+        openFrame();
+}
+
+void Startup::openFrame()
+{
+    m_frame = std::make_unique<MDIForm1>(m_platform);
+    connect(m_frame.get(), &MDIForm1::programEnded, this, &Startup::programEnded);
+    // Without a window manager a maximize request is ignored, so fill the
+    // screen first.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_frame->setGeometry(screen->availableGeometry());
+    m_frame->showMaximized();
+}

@@ -1,0 +1,120 @@
+#include "shell/frmAgree.h"
+
+#include "platform/ClassicControls.h"
+#include "platform/RuntimeError.h"
+#include "platform/Twips.h"
+#include "shell/TermsGate.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+const QString kAgreeFile = QStringLiteral("agree.dat");
+const QString kLicenseFile = QStringLiteral("license.txt");
+
+// The system's title-bar text colour in the usual scheme.
+const QColor kTitleTextColor = Qt::white;
+
+template <typename Control>
+Control *addControl(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                    int height)
+{
+    auto *control = new Control(caption, parent);
+    placeControl(control, name, left, top, width, height);
+    control->setFont(sansSerif(8.25));
+    return control;
+}
+
+} // namespace
+
+frmAgree::frmAgree(Platform &platform) : m_platform(platform)
+{
+    setObjectName(QStringLiteral("frmAgree"));
+    setWindowTitle(QStringLiteral("License"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    const QColor face = palette().color(QPalette::Window);
+
+    addLabel(this, "Label1", QStringLiteral("Software License Agreement"), 2400, 240, 3855, 495,
+             sansSerif(12, {.bold = true}), face);
+    // A band that reaches past both window edges.
+    auto *band = addLabel(this, "Label2",
+                          QString(40, QLatin1Char(' ')) +
+                              QStringLiteral("You must read the License Agreement in order to continue."),
+                          -1200, 720, 11895, 375, sansSerif(9.75, {.bold = true}), kTitleTextColor);
+    band->setWordWrap(false);
+
+    Text1 = new QPlainTextEdit(this);
+    placeControl(Text1, "Text1", 1200, 1440, 7095, 4695);
+    Text1->setFont(sansSerif(8.25));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setTabChangesFocus(true);
+    QPalette textPalette = Text1->palette();
+    textPalette.setColor(QPalette::Base, kTitleTextColor);
+    Text1->setPalette(textPalette);
+
+    Option1 = addControl<QRadioButton>(this, "Option1", QStringLiteral("I accept terms of the  License."), 3480,
+                                       6360, 2655, 255);
+    Option2 = addControl<QRadioButton>(this, "Option2", QStringLiteral("I do not accept terms of the  License."),
+                                       3480, 6720, 3255, 255);
+    Command1 = addControl<QPushButton>(this, "Command1", QStringLiteral("Next >"), 2640, 7200, 1815, 615);
+    Command2 = addControl<QPushButton>(this, "Command2", QStringLiteral("Cancel"), 4920, 7200, 1575, 615);
+    // Enter presses a button only while it has the focus; nothing is default.
+    Command1->setAutoDefault(true);
+    Command2->setAutoDefault(true);
+    setTabOrder(Text1, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Command1);
+    setTabOrder(Command1, Command2);
+
+    connect(Command1, &QPushButton::clicked, this, &frmAgree::nextClicked);
+    connect(Command2, &QPushButton::clicked, this, &frmAgree::programEnded);
+
+    const QSize client = twipsRect(0, 0, 9420, 8490).size();
+    resize(client);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(client.width() / 2, client.height() / 2));
+
+    // Load reaction.
+    m_mustBeShown = termsMustBeShown(m_platform.files, m_platform.appDirectory.filePath(kAgreeFile));
+    if (m_mustBeShown)
+        Text1->setPlainText(readTermsText(m_platform.files, m_platform.appDirectory.filePath(kLicenseFile)));
+    Text1->setFocus();
+}
+
+void frmAgree::nextClicked()
+{
+    if (!Option1->isChecked()) {
+        emit programEnded();
+        return;
+    }
+    const QString agreePath = m_platform.appDirectory.filePath(kAgreeFile);
+    try {
+        recordAcceptance(m_platform.files, agreePath);
+    } catch (const RuntimeError &error) {
+        // The learner has accepted; a file that cannot be written only means
+        // the terms come again next time.
+        QMessageBox::warning(this, QCoreApplication::applicationName(),
+                             QStringLiteral("The acceptance of the terms could not be saved to %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(error.fileName()), error.description()));
+    }
+    m_accepted = true;
+    close();
+    emit accepted();
+}
+
+void frmAgree::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (!m_accepted)
+        emit programEnded();
+}

@@ -1,0 +1,25 @@
+#include "platform/ClassicControls.h"
+#include "platform/DiskFileChannel.h"
+#include "platform/KurvexApplication.h"
+#include "platform/Platform.h"
+#include "platform/RuntimeError.h"
+#include "platform/RuntimeErrorReport.h"
+#include "shell/Startup.h"
+
+int main(int argc, char *argv[])
+{
+    MessageBoxErrorReport report;
+    KurvexApplication app(argc, argv, report);
+    installFontSubstitutes();
+
+    DiskFileChannel files;
+    Platform platform{AppDirectory::ofExecutable(), files};
+    Startup startup(platform);
+    QObject::connect(&startup, &Startup::programEnded, &app, [] { QCoreApplication::exit(0); });
+    try {
+        startup.start();
+    } catch (const RuntimeError &error) {
+        app.fail(error);
+    }
+    return app.exec();
+}

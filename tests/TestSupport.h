@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ClassicControls.h"
+#include "platform/DiskFileChannel.h"
+#include "platform/KurvexApplication.h"
+#include "platform/Platform.h"
+#include "platform/RuntimeError.h"
+#include "platform/RuntimeErrorReport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// An application directory of the test's own, on the real disk.
+struct AppFolder {
+    QTemporaryDir dir;
+    DiskFileChannel files;
+    Platform platform{AppDirectory(dir.path()), files};
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path(name)));
+        file.write(bytes);
+    }
+
+    // The file's bytes, or "<missing>".
+    QByteArray read(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+};
+
+// Records run-time errors instead of showing them.
+class RecordingErrorReport : public RuntimeErrorReport {
+public:
+    void show(const RuntimeError &error) override { errors.append(error); }
+    QList<RuntimeError> errors;
+};
+
+// A test main with the program's own application object, so that errors
+// thrown from event handlers go where they go in the program.
+#define KURVEX_TEST_MAIN(TestObject)                                                                            \
+    int main(int argc, char *argv[])                                                                            \
+    {                                                                                                           \
+        RecordingErrorReport report;                                                                            \
+        KurvexApplication app(argc, argv, report);                                                              \
+        installFontSubstitutes();                                                                               \
+        TestObject test(report);                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                 \
+    }
