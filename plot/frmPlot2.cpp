@@ -48,9 +48,19 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     setFont(sansSerif(13.5, {.bold = true}));
     buildMenu(windows);
     buildGrid();
-    // Created last among the painted items, so plots lie above all of them;
-    // the window's buttons, boxes and bars are raised above it.
+    // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
+    raiseWindowedControls();
+}
+
+void frmPlot2::raiseWindowedControls()
+{
+    // Buttons, boxes, option buttons, frames and scroll bars lie above
+    // everything painted: labels, line shapes and plots.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<QLabel *>(child) && !qobject_cast<LineShape *>(child) && child != m_canvas)
+            child->raise();
+    }
 }
 
 void frmPlot2::buildMenu(Windows &windows)

@@ -26,6 +26,7 @@ protected:
 private:
     void buildMenu(Windows &windows);
     void buildGrid();
+    void raiseWindowedControls();
 
     Platform &m_platform;
     PlotCanvas *m_canvas = nullptr;

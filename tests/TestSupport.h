@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/RuntimeError.h"
 #include "platform/RuntimeErrorReport.h"
+#include "shell/ChildWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -40,6 +41,14 @@ class RecordingErrorReport : public RuntimeErrorReport {
 public:
     void show(const RuntimeError &error) override { errors.append(error); }
     QList<RuntimeError> errors;
+};
+
+// The frame's window rules, reduced to a record of what was asked of them.
+struct RecordingWindows : Windows {
+    void open(Form form) override { opened.append(form); }
+    void close(Form form) override { closed.append(form); }
+    QList<Form> opened;
+    QList<Form> closed;
 };
 
 // A test main with the program's own application object, so that errors

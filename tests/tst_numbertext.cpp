@@ -176,7 +176,10 @@ void TestNumberText::readWideCharacters_data()
     QTest::newRow("no-break space is not a blank") << QStringLiteral("2\u00A05") << 2.0;
     QTest::newRow("en quad stops") << QStringLiteral("1\u20002") << 1.0;
     QTest::newRow("fullwidth digit is no digit") << QStringLiteral("\uFF11") << 0.0;
-    QTest::newRow("character above FF after blanks") << QStringLiteral("7 \u0101") << 7.0;
+    // Their low byte is an ASCII digit, blank or point; it must not count.
+    QTest::newRow("U+0130 is no digit") << QStringLiteral("1\u0130") << 1.0;
+    QTest::newRow("U+0120 is no blank") << QStringLiteral("1\u01202") << 1.0;
+    QTest::newRow("U+012E is no point") << QStringLiteral("1\u012E5") << 1.0;
 }
 
 void TestNumberText::readWideCharacters()

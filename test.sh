@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Kurvex and runs every test, headless.
+#   ./test.sh              the tests, in build/
+#   ./test.sh --sanitize   the same tests built with AddressSanitizer and
+#                          UndefinedBehaviorSanitizer, in build-asan/
+#   ./test.sh --fuzz [S]   every fuzzer for S seconds (default 20), in build-fuzz/
+source "$(dirname "$0")/scripts/common.sh"
+
+export QT_QPA_PLATFORM=offscreen
+mode=${1:-}
+
+case "$mode" in
+"")
+    install_missing "${BUILD_PACKAGES[@]}"
+    build_kurvex "$KURVEX_SOURCE/build"
+    ctest --test-dir "$KURVEX_SOURCE/build" --output-on-failure -j "$JOBS"
+    ;;
+--sanitize)
+    install_missing "${BUILD_PACKAGES[@]}"
+    flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    build_kurvex "$KURVEX_SOURCE/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+        "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+    # Only the toolkit's own one-time allocations are let off.
+    export LSAN_OPTIONS="suppressions=$KURVEX_SOURCE/scripts/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ctest --test-dir "$KURVEX_SOURCE/build-asan" --output-on-failure -j "$JOBS"
+    ;;
+--fuzz)
+    seconds=${2:-20}
+    install_missing "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+    cmake -S "$KURVEX_SOURCE" -B "$KURVEX_SOURCE/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DKURVEX_FUZZERS=ON >/dev/null
+    cmake --build "$KURVEX_SOURCE/build-fuzz" -j "$JOBS" --target fuzzers
+    for fuzzer in "$KURVEX_SOURCE"/build-fuzz/fuzz/fuzz_*; do
+        name=$(basename "$fuzzer")
+        corpus="$KURVEX_SOURCE/build-fuzz/corpus/${name#fuzz_}"
+        mkdir -p "$corpus"
+        echo "== $name for ${seconds}s"
+        "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" \
+            "$KURVEX_SOURCE/fuzz/corpus/${name#fuzz_}"
+    done
+    ;;
+*)
+    sed -n '2,7p' "$0"
+    exit 2
+    ;;
+esac
