@@ -41,7 +41,7 @@ private:
     void VScroll1Changed(int y);
     void Command1Clicked();
 
-    void moveLine(LineShape *line, int x1, int y1, int x2, int y2);
+    void eraseSweptBand(const LineShape *line, const QRect &before);
     void showReadouts();
 
     ErasePlot m_erasePlot;

@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "plot/LineShape.h"
 #include "plot/PlotCanvas.h"
+#include "plot/RedLines.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -49,6 +50,7 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     buildMenu(windows);
     buildGrid();
     // Created last among the painted items, so plots lie above all of them.
+    m_redLines = new RedLines(this, [this](const QRect &band) { erasePlot(band); });
     m_canvas = new PlotCanvas(this);
     raiseWindowedControls();
 }

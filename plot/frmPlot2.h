@@ -5,6 +5,7 @@
 
 class LineShape;
 class PlotCanvas;
+class RedLines;
 
 // The plot window: the fixed coordinate grid, the controls that plot on it,
 // and a menu of help commands.
@@ -30,4 +31,5 @@ private:
 
     Platform &m_platform;
     PlotCanvas *m_canvas = nullptr;
+    RedLines *m_redLines = nullptr;
 };

@@ -1,0 +1,128 @@
+#include "plot/RedLines.h"
+
+#include "platform/ClassicControls.h"
+#include "platform/NumberText.h"
+#include "plot/LineShape.h"
+#include "plot/PlotMapping.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+const QColor kRed = bgrColor(0x000000FF);
+const QColor kWindowColor = bgrColor(0x00C0FFFF);
+const QColor kNoteColor = bgrColor(0x00FFFFC0);
+
+// Each line's full length in twips.
+constexpr int kVerticalLineTop = 120;
+constexpr int kVerticalLineBottom = 8040;
+constexpr int kHorizontalLineLeft = 960;
+constexpr int kHorizontalLineRight = 12240;
+
+void placeVerticalLine(LineShape *line, int x)
+{
+    line->setEnds(x, kVerticalLineBottom, x, kVerticalLineTop);
+}
+
+void placeHorizontalLine(LineShape *line, int y)
+{
+    line->setEnds(kHorizontalLineLeft, y, kHorizontalLineRight, y);
+}
+
+// A bar whose value is a line's position in twips, moved one twip by an arrow
+// or a click on the track, and only at the end of a thumb drag.
+QScrollBar *addBar(QWidget *window, const char *name, Qt::Orientation orientation, int left, int top, int width,
+                   int height, int minimum, int maximum)
+{
+    auto *bar = new QScrollBar(orientation, window);
+    placeControl(bar, name, left, top, width, height);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setTracking(false);
+    return bar;
+}
+
+QLineEdit *addReadout(QWidget *window, const char *name, const QString &accessibleName, int left, int top,
+                      int width, int height)
+{
+    auto *readout = new QLineEdit(window);
+    placeControl(readout, name, left, top, width, height);
+    readout->setFont(sansSerif(9.75));
+    readout->setAccessibleName(accessibleName);
+    return readout;
+}
+
+} // namespace
+
+RedLines::RedLines(QWidget *window, ErasePlot erasePlot) : QObject(window), m_erasePlot(std::move(erasePlot))
+{
+    HScroll1 = addBar(window, "HScroll1", Qt::Horizontal, 840, 7440, 9495, 255, 1000, 10000);
+    VScroll1 = addBar(window, "VScroll1", Qt::Vertical, 11520, 0, 255, 7575, 200, 7100);
+    Text1 = addReadout(window, "Text1", QStringLiteral("X"), 7680, 8520, 735, 330);
+    Text2 = addReadout(window, "Text2", QStringLiteral("Y"), 8640, 8520, 735, 345);
+    Command1 = new QPushButton(QStringLiteral("Reset Red Lines"), window);
+    placeControl(Command1, "Command1", 9960, 9120, 1335, 480);
+    Command1->setFont(sansSerif(8.25));
+    Command1->setAutoDefault(true);
+
+    // Painted items created later lie above earlier ones. From the top: the
+    // note, the x = +15 tick, "X" and "Y", the horizontal line, the vertical
+    // line, and below them everything the window built before.
+    Line44 = new LineShape(window, "Line44", kRed);
+    placeVerticalLine(Line44, HScroll1->value());
+    Line61 = new LineShape(window, "Line61", kRed);
+    placeHorizontalLine(Line61, VScroll1->value());
+    addLabel(window, "Label40", QStringLiteral("X"), 7920, 8160, 255, 255, sansSerif(9.75), kWindowColor);
+    addLabel(window, "Label15", QStringLiteral("Y"), 8880, 8160, 375, 255, sansSerif(9.75), kWindowColor);
+    window->findChild<LineShape *>(QStringLiteral("Line30"), Qt::FindDirectChildrenOnly)->raise();
+    Label41 = addLabel(window, "Label41",
+                       QStringLiteral("Note: If the plot is erased by the red lines you can re-plot the function."),
+                       11880, 8160, 2535, 855, sansSerif(9.75), kNoteColor);
+    showReadouts();
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, &RedLines::HScroll1Changed);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &RedLines::VScroll1Changed);
+    connect(Command1, &QPushButton::clicked, this, &RedLines::Command1Clicked);
+}
+
+void RedLines::HScroll1Changed(int x)
+{
+    const QRect before = Line44->geometry();
+    placeVerticalLine(Line44, x);
+    eraseSweptBand(Line44, before);
+    Text1->setText(formatNumber(screenXToPlot(x)));
+}
+
+void RedLines::VScroll1Changed(int y)
+{
+    const QRect before = Line61->geometry();
+    placeHorizontalLine(Line61, y);
+    eraseSweptBand(Line61, before);
+    Text2->setText(formatNumber(screenYToPlot(y)));
+}
+
+void RedLines::Command1Clicked()
+{
+    HScroll1->setValue(HScroll1->minimum());
+    VScroll1->setValue(VScroll1->minimum());
+    // A bar already at its start runs no change reaction, yet its readout
+    // may still hold what the learner typed into it.
+    showReadouts();
+}
+
+void RedLines::eraseSweptBand(const LineShape *line, const QRect &before)
+{
+    // The line's geometry is the box around it in pixels, so the box around
+    // its old and new geometry is the band it swept, both ends included.
+    m_erasePlot(before.united(line->geometry()));
+}
+
+void RedLines::showReadouts()
+{
+    Text1->setText(formatNumber(screenXToPlot(HScroll1->value())));
+    Text2->setText(formatNumber(screenYToPlot(VScroll1->value())));
+}
