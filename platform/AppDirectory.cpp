@@ -2,17 +2,43 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <utility>
 
-AppDirectory::AppDirectory(QString folder) : m_folder(std::move(folder)) {}
+AppDirectory::AppDirectory(QString folder, QString userFolder)
+    : m_folder(std::move(folder)), m_userFolder(std::move(userFolder))
+{
+}
 
 AppDirectory AppDirectory::ofExecutable()
 {
-    return AppDirectory(QCoreApplication::applicationDirPath());
+    return AppDirectory(QCoreApplication::applicationDirPath(),
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
-QString AppDirectory::filePath(const QString &fileName) const
+bool AppDirectory::redirected() const
 {
+    // Asked each time: a portable copy may be moved to a read-only medium.
+    return !m_userFolder.isEmpty() && !QFileInfo(m_folder).isWritable();
+}
+
+QString AppDirectory::readPath(const QString &fileName) const
+{
+    if (redirected()) {
+        const QString userCopy = QDir(m_userFolder).filePath(fileName);
+        if (QFileInfo::exists(userCopy))
+            return userCopy;
+    }
+    return QDir(m_folder).filePath(fileName);
+}
+
+QString AppDirectory::writePath(const QString &fileName) const
+{
+    if (redirected()) {
+        QDir().mkpath(m_userFolder);
+        return QDir(m_userFolder).filePath(fileName);
+    }
     return QDir(m_folder).filePath(fileName);
 }

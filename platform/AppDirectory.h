@@ -2,17 +2,32 @@
 
 #include <QString>
 
-// The folder the program runs from; all of its files live there.
+// The folder the program runs from, where its files live. When the program is
+// installed where the user may not write (a system folder), the files it
+// writes go to the user's own data folder instead, and a file found there is
+// read in place of the installed one: the redirection the classic desktop
+// platform applies to programs in protected folders.
 class AppDirectory {
 public:
-    explicit AppDirectory(QString folder);
+    // Without a user folder, nothing is redirected.
+    explicit AppDirectory(QString folder, QString userFolder = {});
 
-    // The folder holding the running executable.
+    // The running executable's folder, redirected to the user's data folder
+    // for Kurvex.
     static AppDirectory ofExecutable();
 
     QString folder() const { return m_folder; }
-    QString filePath(const QString &fileName) const;
+
+    // Where to read the named file from, and where to write it.
+    QString readPath(const QString &fileName) const;
+    QString writePath(const QString &fileName) const;
+
+    // Temporary: the same as readPath, until every caller says which it needs.
+    QString filePath(const QString &fileName) const { return readPath(fileName); }
 
 private:
+    bool redirected() const;
+
     QString m_folder;
+    QString m_userFolder;
 };

@@ -85,9 +85,9 @@ frmAgree::frmAgree(Platform &platform) : m_platform(platform)
         move(screen->availableGeometry().center() - QPoint(client.width() / 2, client.height() / 2));
 
     // Load reaction.
-    m_mustBeShown = termsMustBeShown(m_platform.files, m_platform.appDirectory.filePath(kAgreeFile));
+    m_mustBeShown = termsMustBeShown(m_platform.files, m_platform.appDirectory.readPath(kAgreeFile));
     if (m_mustBeShown)
-        Text1->setPlainText(readTermsText(m_platform.files, m_platform.appDirectory.filePath(kLicenseFile)));
+        Text1->setPlainText(readTermsText(m_platform.files, m_platform.appDirectory.readPath(kLicenseFile)));
     Text1->setFocus();
 }
 
@@ -97,7 +97,7 @@ void frmAgree::nextClicked()
         emit programEnded();
         return;
     }
-    const QString agreePath = m_platform.appDirectory.filePath(kAgreeFile);
+    const QString agreePath = m_platform.appDirectory.writePath(kAgreeFile);
     try {
         recordAcceptance(m_platform.files, agreePath);
     } catch (const RuntimeError &error) {

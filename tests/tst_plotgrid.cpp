@@ -82,7 +82,7 @@ void TestPlotGrid::gridPixels_data()
     QTest::newRow("x = -12 tick below the axis") << QPoint(1900, 3640) << true;
     QTest::newRow("between x = -12 and -11 ticks") << QPoint(2050, 3400) << false;
     QTest::newRow("x = +15 tick") << QPoint(10000, 3400) << true;
-    QTest::newRow("y = 11 tick") << QPoint(5350, 200) << true;
+    QTest::newRow("y = 10 tick") << QPoint(5350, 500) << true;
     QTest::newRow("y = -12 tick") << QPoint(5650, 7100) << true;
     QTest::newRow("y axis top") << QPoint(5500, 255) << true;
     QTest::newRow("above the y axis") << QPoint(5500, 150) << false;
