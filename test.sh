@@ -4,6 +4,7 @@
 #   ./test.sh --sanitize   the same tests built with AddressSanitizer and
 #                          UndefinedBehaviorSanitizer, in build-asan/
 #   ./test.sh --fuzz [S]   every fuzzer for S seconds (default 20), in build-fuzz/
+#   ./test.sh --package    builds the Debian package in build/ and checks it
 source "$(dirname "$0")/scripts/common.sh"
 
 export QT_QPA_PLATFORM=offscreen
@@ -40,8 +41,14 @@ case "$mode" in
             "$KURVEX_SOURCE/fuzz/corpus/${name#fuzz_}"
     done
     ;;
+--package)
+    install_missing "${BUILD_PACKAGES[@]}" appstream desktop-file-utils
+    build_kurvex "$KURVEX_SOURCE/build"
+    (cd "$KURVEX_SOURCE/build" && cpack -G DEB >/dev/null)
+    "$KURVEX_SOURCE/scripts/check-package.sh" "$KURVEX_SOURCE/build/kurvex_4.0.0_amd64.deb"
+    ;;
 *)
-    sed -n '2,7p' "$0"
+    sed -n '2,8p' "$0"
     exit 2
     ;;
 esac

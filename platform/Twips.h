@@ -2,6 +2,7 @@
 
 #include <QLine>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include <cmath>
@@ -13,6 +14,11 @@ constexpr double kTwipsPerPixel = 15.0;
 inline int twipsToPixels(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
 
 inline QPoint twipsPoint(double x, double y) { return {twipsToPixels(x), twipsToPixels(y)}; }
+
+// The same conversion without rounding, for drawing at positions that may
+// lie anywhere, far outside any window or not finite at all.
+inline double twipsToPixelsF(double twips) { return twips / kTwipsPerPixel; }
+inline QPointF twipsPointF(QPointF twips) { return {twipsToPixelsF(twips.x()), twipsToPixelsF(twips.y())}; }
 
 // Edges are converted, not sizes, so that shapes meeting in twips meet in pixels.
 inline QRect twipsRect(int left, int top, int width, int height)

@@ -43,7 +43,20 @@ QScrollBar *addBar(QWidget *window, const char *name, Qt::Orientation orientatio
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setTracking(false);
+    // Takes the focus like any other control, so its arrow keys move the line
+    // for a learner without a mouse; Qt's scroll bars would otherwise turn
+    // Left and Right the wrong way round on a horizontal bar.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setInvertedControls(orientation == Qt::Vertical);
     return bar;
+}
+
+// A long number does not fit its box: the box shows its start, sign and
+// leading digits, rather than its last digits.
+void showNumber(QLineEdit *readout, double value)
+{
+    readout->setText(formatNumber(value));
+    readout->setCursorPosition(0);
 }
 
 QLineEdit *addReadout(QWidget *window, const char *name, const QString &accessibleName, int left, int top,
@@ -94,7 +107,7 @@ void RedLines::HScroll1Changed(int x)
     const QRect before = Line44->geometry();
     placeVerticalLine(Line44, x);
     eraseSweptBand(Line44, before);
-    Text1->setText(formatNumber(screenXToPlot(x)));
+    showNumber(Text1, screenXToPlot(x));
 }
 
 void RedLines::VScroll1Changed(int y)
@@ -102,7 +115,7 @@ void RedLines::VScroll1Changed(int y)
     const QRect before = Line61->geometry();
     placeHorizontalLine(Line61, y);
     eraseSweptBand(Line61, before);
-    Text2->setText(formatNumber(screenYToPlot(y)));
+    showNumber(Text2, screenYToPlot(y));
 }
 
 void RedLines::Command1Clicked()
@@ -123,6 +136,6 @@ void RedLines::eraseSweptBand(const LineShape *line, const QRect &before)
 
 void RedLines::showReadouts()
 {
-    Text1->setText(formatNumber(screenXToPlot(HScroll1->value())));
-    Text2->setText(formatNumber(screenYToPlot(VScroll1->value())));
+    showNumber(Text1, screenXToPlot(HScroll1->value()));
+    showNumber(Text2, screenYToPlot(VScroll1->value()));
 }

@@ -1,13 +1,23 @@
 #include "plot/frmPlot2.h"
 
 #include "platform/ClassicControls.h"
+#include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 #include "plot/LineShape.h"
 #include "plot/PlotCanvas.h"
+#include "plot/PlotColors.h"
+#include "plot/PlotDrawing.h"
+#include "plot/PointFile.h"
 #include "plot/RedLines.h"
+#include "plot/Sampling.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -39,6 +49,24 @@ constexpr TickLabel kTickLabels[] = {
     {"Label25", "-12", 5880, 6960, 495},
 };
 
+// Controls hidden or unable to take the focus are passed over.
+constexpr const char *kTabOrder[] = {
+    "Command2", "Text5",    "Text6",    "cmdClear", "Command4", "Text7",   "Text8",   "Text9",
+    "Command5", "Text10",   "Text11",   "Text12",   "Command7", "Text15",  "Text16",  "Text17",
+    "Text18",   "Command8", "Command9", "Text19",   "Text20",   "Text21",  "Option1", "Option2",
+    "Option3",  "Option4",  "Option5",  "Option6",  "VScroll1", "HScroll1", "Text1",  "Text2",
+    "Option7",  "Option8",  "Option9",  "Option10", "Option11", "Option12", "Command1",
+};
+
+// A parameter box's value at the moment of the press.
+double valueOf(const QLineEdit *box) { return readLeadingNumber(QStringView(box->text())); }
+
+// The ellipse and the hyperbola read the same four boxes.
+ConicParameters conicParameters(const EquationPanels &panels)
+{
+    return {valueOf(panels.Text15), valueOf(panels.Text16), valueOf(panels.Text17), valueOf(panels.Text18)};
+}
+
 } // namespace
 
 frmPlot2::frmPlot2(Platform &platform, Windows &windows)
@@ -49,10 +77,57 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     setFont(sansSerif(13.5, {.bold = true}));
     buildMenu(windows);
     buildGrid();
-    // Created last among the painted items, so plots lie above all of them.
+    m_panels = std::make_unique<EquationPanels>(this);
+    m_colors = std::make_unique<PlotColors>(this);
     m_redLines = new RedLines(this, [this](const QRect &band) { erasePlot(band); });
+    // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
     raiseWindowedControls();
+    setFocusOrder();
+    connectControls();
+    // Load reaction: the panels open on "Line" and the colours on "Black",
+    // the colour PlotColor starts with.
+    m_panels->Command2->setFocus();
+}
+
+void frmPlot2::connectControls()
+{
+    for (const EquationPanels::Option &option : m_panels->options()) {
+        connect(option.button, &QRadioButton::toggled, this, [this, equation = option.equation](bool checked) {
+            if (checked)
+                equationClicked(equation);
+        });
+    }
+    for (const PlotColors::Option &option : m_colors->options()) {
+        connect(option.button, &QRadioButton::toggled, this, [this, color = option.color](bool checked) {
+            if (checked)
+                PlotColor = color;
+        });
+    }
+    connect(m_panels->Command2, &QPushButton::clicked, this, &frmPlot2::linePlotClicked);
+    connect(m_panels->Command4, &QPushButton::clicked, this, &frmPlot2::circlePlotClicked);
+    connect(m_panels->Command5, &QPushButton::clicked, this, &frmPlot2::parabolaPlotClicked);
+    connect(m_panels->Command9, &QPushButton::clicked, this, &frmPlot2::cubicPlotClicked);
+    connect(m_panels->Command7, &QPushButton::clicked, this, &frmPlot2::ellipsePlotClicked);
+    connect(m_panels->Command8, &QPushButton::clicked, this, &frmPlot2::hyperbolaPlotClicked);
+    connect(m_panels->cmdClear, &QPushButton::clicked, this, &frmPlot2::clearPlotClicked);
+}
+
+frmPlot2::~frmPlot2() = default;
+
+void frmPlot2::setFocusOrder()
+{
+    // The red lines' controls are found by name like all the others.
+    QWidget *previous = nullptr;
+    for (const char *name : kTabOrder) {
+        QWidget *control = findChild<QWidget *>(QLatin1String(name));
+        // The toolkit leaves a control that never takes the focus out of the order.
+        if (!control || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void frmPlot2::raiseWindowedControls()
@@ -121,4 +196,68 @@ void frmPlot2::erasePlot(const QRect &area)
 void frmPlot2::uncover(const QRect &area)
 {
     erasePlot(area);
+}
+
+void frmPlot2::equationClicked(Equation equation)
+{
+    // What was plotted where panel controls appear or disappear is lost.
+    for (const QRect &area : m_panels->show(equation))
+        erasePlot(area);
+}
+
+void frmPlot2::plotThroughPointFile(const Sampler &sample)
+{
+    const QString pointFile = m_platform.appDirectory.filePath(kPointFileName);
+    try {
+        sample(m_platform.files, pointFile);
+        m_canvas->update(PlotPointFile(m_platform.files, pointFile, PlotColor, m_canvas->layer()));
+    } catch (const RuntimeError &error) {
+        // Reported rather than fatal: what the learner typed and drew stays.
+        m_platform.desktop.showMessage(QCoreApplication::applicationName(), error.message());
+    }
+}
+
+void frmPlot2::linePlotClicked()
+{
+    const LineParameters line{valueOf(m_panels->Text5), valueOf(m_panels->Text6)};
+    plotThroughPointFile([&line](FileChannel &files, const QString &path) { SampleLine(files, path, line); });
+}
+
+void frmPlot2::parabolaPlotClicked()
+{
+    const ParabolaParameters parabola{valueOf(m_panels->Text10), valueOf(m_panels->Text11),
+                                      valueOf(m_panels->Text12)};
+    plotThroughPointFile(
+        [&parabola](FileChannel &files, const QString &path) { SampleParabola(files, path, parabola); });
+}
+
+void frmPlot2::cubicPlotClicked()
+{
+    const CubicParameters cubic{valueOf(m_panels->Text19), valueOf(m_panels->Text20), valueOf(m_panels->Text21)};
+    plotThroughPointFile([&cubic](FileChannel &files, const QString &path) { SampleCubic(files, path, cubic); });
+}
+
+void frmPlot2::ellipsePlotClicked()
+{
+    const ConicParameters ellipse = conicParameters(*m_panels);
+    plotThroughPointFile(
+        [&ellipse](FileChannel &files, const QString &path) { SampleEllipse(files, path, ellipse); });
+}
+
+void frmPlot2::hyperbolaPlotClicked()
+{
+    const ConicParameters hyperbola = conicParameters(*m_panels);
+    plotThroughPointFile(
+        [&hyperbola](FileChannel &files, const QString &path) { SampleHyperbola(files, path, hyperbola); });
+}
+
+void frmPlot2::circlePlotClicked()
+{
+    const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
+    m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
+}
+
+void frmPlot2::clearPlotClicked()
+{
+    erasePlot(rect());
 }

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "plot/EquationPanels.h"
 #include "shell/ChildWindow.h"
 
+#include <QColor>
+
+#include <functional>
+#include <memory>
+
+class FileChannel;
 class LineShape;
 class PlotCanvas;
+class PlotColors;
 class RedLines;
 
 // The plot window: the fixed coordinate grid, the controls that plot on it,
@@ -13,8 +21,15 @@ class frmPlot2 : public ChildWindow {
     Q_OBJECT
 public:
     frmPlot2(Platform &platform, Windows &windows);
+    ~frmPlot2() override;
+
+    // The colour of the next plot, set by the colour options.
+    QColor PlotColor = Qt::black;
+
+    EquationPanels &panels() const { return *m_panels; }
 
     PlotCanvas *canvas() const { return m_canvas; }
+    RedLines *redLines() const { return m_redLines; }
 
     // Takes plotted pixels away (logical pixels of this window).
     void erasePlot(const QRect &area);
@@ -28,8 +43,24 @@ private:
     void buildMenu(Windows &windows);
     void buildGrid();
     void raiseWindowedControls();
+    void setFocusOrder();
+    void connectControls();
+
+    void equationClicked(Equation equation);
+    void linePlotClicked();
+    void circlePlotClicked();
+    void parabolaPlotClicked();
+    void cubicPlotClicked();
+    void ellipsePlotClicked();
+    void hyperbolaPlotClicked();
+    void clearPlotClicked();
+
+    using Sampler = std::function<void(FileChannel &files, const QString &pointFile)>;
+    void plotThroughPointFile(const Sampler &sample);
 
     Platform &m_platform;
     PlotCanvas *m_canvas = nullptr;
     RedLines *m_redLines = nullptr;
+    std::unique_ptr<EquationPanels> m_panels;
+    std::unique_ptr<PlotColors> m_colors;
 };

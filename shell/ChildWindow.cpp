@@ -1,5 +1,7 @@
 #include "shell/ChildWindow.h"
 
+#include "platform/Twips.h"
+
 #include <QAction>
 
 ChildWindow::ChildWindow(const char *name, const QString &caption, const ChildPlacement &placement)
@@ -7,6 +9,12 @@ ChildWindow::ChildWindow(const char *name, const QString &caption, const ChildPl
 {
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
+}
+
+QSize ChildWindow::sizeHint() const
+{
+    const QRect &design = m_placement.design;
+    return twipsRect(design.x(), design.y(), design.width(), design.height()).size();
 }
 
 QAction *ChildWindow::addMenuCommand(const char *name, const QString &caption, std::function<void()> action)

@@ -52,6 +52,9 @@ public:
     const ChildPlacement &placement() const { return m_placement; }
     const QList<QAction *> &menuCommands() const { return m_menuCommands; }
 
+    // The design client size: what the frame gives the window when it is not maximized.
+    QSize sizeHint() const override;
+
     // Another window covered this rectangle of this one and no longer does.
     virtual void uncover(const QRect &) {}
 

@@ -64,11 +64,8 @@ void ChildWindows::open(Form form)
     QMdiSubWindow *sub = m_area->addSubWindow(child, flagsFor(placement));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(child->windowIcon());
-    const QRect client = twipsRect(placement.design.x(), placement.design.y(), placement.design.width(),
-                                   placement.design.height());
-    child->resize(client.size());
-    sub->adjustSize();
-    sub->move(client.topLeft());
+    sub->adjustSize(); // the design client size with the sub-window's frame around it
+    sub->move(twipsPoint(placement.design.x(), placement.design.y()));
     if (placement.fixedSize && !maximize)
         sub->setFixedSize(sub->size());
     sub->installEventFilter(this);

@@ -1,6 +1,8 @@
 #include "shell/MDIForm1.h"
 
-#include "info/InfoPlaceholder.h"
+#include "info/CurveHelpPages.h"
+#include "info/frmAbout.h"
+#include "info/frmhelp.h"
 #include "plot/frmPlot2.h"
 #include "shell/ChildWindows.h"
 #include "shell/frmWelcome.h"
@@ -50,14 +52,14 @@ ChildWindow *MDIForm1::create(Form form, Windows &windows)
     switch (form) {
     case Form::Welcome: return new frmWelcome;
     case Form::Plot: return new frmPlot2(m_platform, windows);
-    case Form::GeneralHelp:
-    case Form::LineHelp:
-    case Form::HyperbolaHelp:
-    case Form::CubicHelp:
-    case Form::CircleHelp:
-    case Form::EllipseHelp:
-    case Form::ParabolaHelp:
-    case Form::About: return new InfoPlaceholder(form, windows);
+    case Form::GeneralHelp: return new frmhelp(m_platform.desktop, windows);
+    case Form::LineHelp: return new frmHelp2(windows);
+    case Form::HyperbolaHelp: return new frmHelp3(windows);
+    case Form::CubicHelp: return new frmHelp4(windows);
+    case Form::CircleHelp: return new frmHelp5(windows);
+    case Form::EllipseHelp: return new frmHelp6(windows);
+    case Form::ParabolaHelp: return new frmHelp7(windows);
+    case Form::About: return new frmAbout(m_platform, windows);
     }
     Q_UNREACHABLE();
 }

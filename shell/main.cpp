@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "platform/RuntimeError.h"
 #include "platform/RuntimeErrorReport.h"
+#include "platform/SystemDesktop.h"
+#include "platform/TextFileRegistry.h"
 #include "shell/Startup.h"
 
 int main(int argc, char *argv[])
@@ -13,7 +15,9 @@ int main(int argc, char *argv[])
     installFontSubstitutes();
 
     DiskFileChannel files;
-    Platform platform{AppDirectory::ofExecutable(), files};
+    TextFileRegistry registry(TextFileRegistry::systemFile());
+    SystemDesktop desktop;
+    Platform platform{AppDirectory::ofExecutable(), files, registry, desktop};
     Startup startup(platform);
     QObject::connect(&startup, &Startup::programEnded, &app, [] { QCoreApplication::exit(0); });
     try {

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/RuntimeError.h"
 #include "platform/RuntimeErrorReport.h"
+#include "SystemFakes.h"
 #include "shell/ChildWindow.h"
 
 #include <QFile>
@@ -16,7 +17,9 @@
 struct AppFolder {
     QTemporaryDir dir;
     DiskFileChannel files;
-    Platform platform{AppDirectory(dir.path()), files};
+    FakeRegistry registry;
+    FakeDesktop desktop;
+    Platform platform{AppDirectory(dir.path()), files, registry, desktop};
 
     QString path(const QString &name) const { return dir.filePath(name); }
 

@@ -160,7 +160,7 @@ void TestStartup::unwritableAgreementStillOpensTheFrame()
     AppFolder folder;
     folder.write("agree.dat", "no\r\n");
     folder.write("license.txt", "Terms.\r\n");
-    Platform platform{folder.platform.appDirectory, files};
+    Platform platform{folder.platform.appDirectory, files, folder.registry, folder.desktop};
     Startup startup(platform);
     startup.start();
     QVERIFY(startup.agreeWindow()->isVisible());

@@ -1,0 +1,154 @@
+// One press of a plot button, from sampling through the point file to the
+// dots on the plot layer, next to the bare floor of that work; and the plot
+// window's repaint afterwards.
+#include "platform/DiskFileChannel.h"
+#include "platform/Platform.h"
+#include "platform/SystemDesktop.h"
+#include "platform/TextFileRegistry.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotDrawing.h"
+#include "plot/PlotLayer.h"
+#include "plot/PointFile.h"
+#include "plot/Sampling.h"
+#include "plot/frmPlot2.h"
+#include "shell/ChildWindow.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The plot window's layout in pixels.
+constexpr int kWidth = 990;
+constexpr int kHeight = 700;
+
+struct PointFileInTempDir {
+    QTemporaryDir dir;
+    DiskFileChannel files;
+    QString path = dir.filePath(kPointFileName);
+};
+
+void BM_hyperbolaPress(benchmark::State &state)
+{
+    PointFileInTempDir pointFile;
+    PlotLayer layer;
+    layer.resize({kWidth, kHeight}, 1);
+    for (auto _ : state) {
+        SampleHyperbola(pointFile.files, pointFile.path, {1, 2, 0, 0});
+        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer));
+    }
+    state.SetItemsProcessed(state.iterations() * 7600);
+}
+BENCHMARK(BM_hyperbolaPress)->Unit(benchmark::kMicrosecond);
+
+void BM_linePress(benchmark::State &state)
+{
+    PointFileInTempDir pointFile;
+    PlotLayer layer;
+    layer.resize({kWidth, kHeight}, 1);
+    for (auto _ : state) {
+        SampleLine(pointFile.files, pointFile.path, {1, 0});
+        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer));
+    }
+    state.SetItemsProcessed(state.iterations() * 4000);
+}
+BENCHMARK(BM_linePress)->Unit(benchmark::kMicrosecond);
+
+// The least the hyperbola press must do: the same samples formatted with
+// std::to_chars, one buffered write, one read, std::from_chars, and pixels
+// set in a raw buffer.
+void BM_hyperbolaPressFloor(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(kPointFileName));
+    std::vector<char> text(7600 * 2 * 32);
+    std::vector<char> back(text.size());
+    std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight);
+    for (auto _ : state) {
+        char *out = text.data();
+        char *const end = text.data() + text.size();
+        for (double x = -20.0; x <= 20.0; x += 0.01) {
+            const double d = x * x - 1;
+            if (d < 0)
+                continue;
+            const double s = std::sqrt(d);
+            for (const double y : {s * 2.0, -s * 2.0}) {
+                out = std::to_chars(out, end, x, std::chars_format::general, 15).ptr;
+                *out++ = ' ';
+                out = std::to_chars(out, end, y, std::chars_format::general, 15).ptr;
+                *out++ = '\r';
+                *out++ = '\n';
+            }
+        }
+        std::FILE *file = std::fopen(path.constData(), "wb");
+        std::fwrite(text.data(), 1, std::size_t(out - text.data()), file);
+        std::fclose(file);
+
+        file = std::fopen(path.constData(), "rb");
+        const std::size_t size = std::fread(back.data(), 1, back.size(), file);
+        std::fclose(file);
+
+        const char *in = back.data();
+        const char *const inEnd = back.data() + size;
+        while (in < inEnd) {
+            double x = 0;
+            double y = 0;
+            in = std::from_chars(in, inEnd, x).ptr + 1;
+            in = std::from_chars(in, inEnd, y).ptr + 2;
+            const double column = std::floor((5500 + 300 * x) / 15 + 0.5);
+            const double row = std::floor((3500 - 300 * y) / 15 + 0.5);
+            if (column >= 0 && column < kWidth && row >= 0 && row < kHeight)
+                pixels[std::size_t(row) * kWidth + std::size_t(column)] = 0xFF000000;
+        }
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 7600);
+}
+BENCHMARK(BM_hyperbolaPressFloor)->Unit(benchmark::kMicrosecond);
+
+// The plot window with the default hyperbola plotted.
+struct PlottedWindow {
+    QTemporaryDir dir;
+    DiskFileChannel files;
+    TextFileRegistry registry{dir.filePath(QStringLiteral("registry.txt"))};
+    SystemDesktop desktop;
+    Platform platform{AppDirectory(dir.path()), files, registry, desktop};
+    struct NoWindows : Windows {
+        void open(Form) override {}
+        void close(Form) override {}
+    } windows;
+    frmPlot2 plot{platform, windows};
+
+    PlottedWindow()
+    {
+        plot.resize(kWidth, kHeight);
+        plot.show();
+        plot.findChild<QRadioButton *>(QStringLiteral("Option5"))->click();
+        plot.findChild<QPushButton *>(QStringLiteral("Command8"))->click();
+    }
+};
+
+// What the screen shows after the press: every label, control and the plot
+// layer painted once over the whole window.
+void BM_plotWindowRepaint(benchmark::State &state)
+{
+    PlottedWindow window;
+    QImage screen(window.plot.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window.plot.render(&screen);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_plotWindowRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "plot/EquationPanels.h"
+
+#include "platform/ClassicControls.h"
+#include "plot/WrappingButton.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kWindowColor = bgrColor(0x00C0FFFF);
+
+constexpr unsigned panelOf(Equation equation) { return 1u << unsigned(equation); }
+constexpr unsigned kConicPanels = panelOf(Equation::Ellipse) | panelOf(Equation::Hyperbola);
+
+} // namespace
+
+EquationPanels::EquationPanels(QWidget *window) : m_window(window)
+{
+    // Created before the options, so it lies behind them; it does not hold them.
+    auto *frame = new QGroupBox(QStringLiteral("Select Equation"), window);
+    placeControl(frame, "Frame1", 12840, 120, 1575, 2655);
+    frame->setFont(sansSerif(8.25));
+    setBackground(frame, kWindowColor);
+
+    QRadioButton *line = addOption(Equation::Line, {"Option1", "Line", 12960, 360, 975, 465});
+    addOption(Equation::Hyperbola, {"Option5", "Hyperbola", 12960, 840, 1095, 195});
+    addOption(Equation::Cubic, {"Option6", "Cubic", 12960, 1080, 975, 345});
+    addOption(Equation::Circle, {"Option2", "Circle", 12960, 1440, 855, 360});
+    addOption(Equation::Ellipse, {"Option3", "Ellipse", 12960, 1800, 855, 360});
+    addOption(Equation::Parabola, {"Option4", "Parabola", 12960, 2280, 1095, 360});
+
+    const Panels linePanel = panelOf(Equation::Line);
+    Command2 = addButton(linePanel, {"Command2", "Line Plot", 12000, 4560, 975, 495});
+    Text5 = addBox(linePanel, {"Label10", "Slope:(m)", 12000, 5160, 855, 255}, {"Text5", "1", 12000, 5520, 975, 375});
+    Text6 = addBox(linePanel, {"Label26", "Y-Intercept (b)", 12000, 6000, 1095, 255},
+                   {"Text6", "0", 12000, 6360, 975, 375});
+
+    const Panels circle = panelOf(Equation::Circle);
+    Command4 = addButton(circle, {"Command4", "Circle Plot", 1560, 8160, 975, 495});
+    Text7 = addBox(circle, {"Label27", "X-Center (h)", 2880, 8040, 975, 255}, {"Text7", "0", 2880, 8280, 975, 360});
+    Text8 = addBox(circle, {"Label28", "Y-Center (k)", 4080, 7920, 975, 255}, {"Text8", "0", 4080, 8280, 975, 360});
+    Text9 = addBox(circle, {"Label29", "Radius (r)", 5280, 8040, 855, 255}, {"Text9", "1", 5280, 8280, 975, 360});
+
+    const Panels parabola = panelOf(Equation::Parabola);
+    Command5 = addButton(parabola, {"Command5", "Parabola Plot", 13680, 4560, 975, 495});
+    Text10 = addBox(parabola, {"Label37", "Contour (k)", 13680, 5160, 975, 255},
+                    {"Text10", "1", 13680, 5520, 975, 375});
+    Text11 = addBox(parabola, {"Label36", "x -Intercept (a)", 13680, 6000, 1215, 255},
+                    {"Text11", "0", 13680, 6360, 975, 375});
+    Text12 = addBox(parabola, {"Label35", "y-Intercept (b)", 13680, 6840, 975, 255},
+                    {"Text12", "0", 13680, 7200, 975, 360});
+
+    const Panels cubic = panelOf(Equation::Cubic);
+    Command9 = addButton(cubic, {"Command9", "Cubic Plot", 1560, 9000, 975, 495});
+    Text19 = addBox(cubic, {"Label39", "Contour (a)", 2880, 8760, 855, 255}, {"Text19", "1", 2880, 9120, 855, 360});
+    Text20 = addBox(cubic, {"Label38", "X-Center (h)", 4080, 8760, 975, 255}, {"Text20", "0", 4080, 9120, 855, 360});
+    Text21 = addBox(cubic, {"Label30", "Y-Center (k)", 5280, 8760, 1095, 255}, {"Text21", "0", 5280, 9120, 855, 360});
+
+    Command7 = addButton(panelOf(Equation::Ellipse), {"Command7", "Ellipse Plot", 1560, 9960, 975, 495});
+    Command8 = addButton(panelOf(Equation::Hyperbola), {"Command8", "Hyperbola Plot", 1560, 9960, 975, 495});
+    Text15 = addBox(kConicPanels, {"Label32", "X-Axis (a)", 3000, 9720, 735, 255},
+                    {"Text15", "1", 2880, 9960, 855, 360});
+    Text16 = addBox(kConicPanels, {"Label31", "Y-Axis (b)", 4200, 9720, 735, 255},
+                    {"Text16", "2", 4080, 9960, 855, 360});
+    Text17 = addBox(kConicPanels, {"Label33", "X-Center (h)", 5280, 9600, 855, 255},
+                    {"Text17", "0", 5280, 9960, 855, 360});
+    Text18 = addBox(kConicPanels, {"Label34", "Y-Center (k)", 6480, 9720, 975, 255},
+                    {"Text18", "0", 6480, 9960, 855, 360});
+
+    // Belongs to no panel: always shown.
+    cmdClear = addButton(0, {"cmdClear", "Clear Plot", 9840, 8280, 1335, 495});
+
+    line->setChecked(true);
+    show(Equation::Line);
+}
+
+QRadioButton *EquationPanels::addOption(Equation equation, const Placement &placement)
+{
+    auto *option = new QRadioButton(QLatin1String(placement.text), m_window);
+    placeControl(option, placement.name, placement.left, placement.top, placement.width, placement.height);
+    option->setFont(sansSerif(8.25));
+    // An option button has no face of its own: it shows the window's colour.
+    option->setBackgroundRole(QPalette::Window);
+    setBackground(option, kWindowColor);
+    m_options.push_back({option, equation});
+    return option;
+}
+
+QPushButton *EquationPanels::addButton(Panels panels, const Placement &placement)
+{
+    auto *button = new WrappingButton(QLatin1String(placement.text), m_window);
+    placeControl(button, placement.name, placement.left, placement.top, placement.width, placement.height);
+    button->setFont(sansSerif(8.25));
+    // Enter presses the button that has the focus; no button is the default.
+    button->setAutoDefault(true);
+    if (panels != 0)
+        m_panelControls.push_back({button, panels});
+    return button;
+}
+
+QLineEdit *EquationPanels::addBox(Panels panels, const Placement &label, const Placement &box)
+{
+    QLabel *caption = addLabel(m_window, label.name, QLatin1String(label.text), label.left, label.top, label.width,
+                               label.height, sansSerif(8.25), kWindowColor);
+    auto *edit = new QLineEdit(QLatin1String(box.text), m_window);
+    placeControl(edit, box.name, box.left, box.top, box.width, box.height);
+    edit->setFont(sansSerif(8.25));
+    // Screen readers name the box by its caption.
+    caption->setBuddy(edit);
+    // The caption stays on one line as it does in the font the layout was
+    // made for, even where the free font is a little wider.
+    caption->resize(std::max(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()) + 1),
+                    caption->height());
+    m_panelControls.push_back({caption, panels});
+    m_panelControls.push_back({edit, panels});
+    return edit;
+}
+
+QList<QRect> EquationPanels::show(Equation equation)
+{
+    QList<QRect> changed;
+    for (const PanelControl &item : m_panelControls) {
+        const bool shown = (item.panels & panelOf(equation)) != 0;
+        if (item.control->isHidden() == shown) {
+            item.control->setVisible(shown);
+            changed.append(item.control->geometry());
+        }
+    }
+    return changed;
+}

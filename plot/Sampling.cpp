@@ -1,0 +1,74 @@
+#include "plot/Sampling.h"
+
+#include "platform/FileChannel.h"
+#include "plot/PointFile.h"
+
+#include <cmath>
+
+namespace {
+
+// x is a running sum, not -20 + n*0.01: the rounding it accumulates gives
+// 4000 samples, the last at x = 19.990000000000656, so x = 20 is never
+// sampled and x = 0 never hit exactly.
+constexpr double kFirstX = -20.0;
+constexpr double kLastX = 20.0;
+constexpr double kStep = 0.01;
+
+template <typename WritePointsAt>
+void sampleCurve(FileChannel &files, const QString &path, WritePointsAt writePointsAt)
+{
+    files.close();
+    files.openOutput(path);
+    for (double x = kFirstX; x <= kLastX; x += kStep)
+        writePointsAt(x);
+    files.close();
+}
+
+// Both branches of an ellipse or hyperbola at x, where d = s^2 >= 0.
+void writeBranches(FileChannel &files, double x, double d, const ConicParameters &conic)
+{
+    if (d < 0)
+        return;
+    const double s = std::sqrt(d);
+    writePoint(files, x, conic.k + s * (conic.b / conic.a));
+    writePoint(files, x, conic.k - s * (conic.b / conic.a));
+}
+
+} // namespace
+
+void SampleLine(FileChannel &files, const QString &path, const LineParameters &line)
+{
+    sampleCurve(files, path, [&](double x) { writePoint(files, x, x * line.m + line.b); });
+}
+
+void SampleParabola(FileChannel &files, const QString &path, const ParabolaParameters &parabola)
+{
+    sampleCurve(files, path, [&](double x) {
+        const double u = x - parabola.a;
+        writePoint(files, x, u * u * parabola.k + parabola.b);
+    });
+}
+
+void SampleCubic(FileChannel &files, const QString &path, const CubicParameters &cubic)
+{
+    sampleCurve(files, path, [&](double x) {
+        const double u = x - cubic.h;
+        writePoint(files, x, u * u * u * cubic.a + cubic.k);
+    });
+}
+
+void SampleEllipse(FileChannel &files, const QString &path, const ConicParameters &ellipse)
+{
+    sampleCurve(files, path, [&](double x) {
+        const double u = x - ellipse.h;
+        writeBranches(files, x, ellipse.a * ellipse.a - u * u, ellipse);
+    });
+}
+
+void SampleHyperbola(FileChannel &files, const QString &path, const ConicParameters &hyperbola)
+{
+    sampleCurve(files, path, [&](double x) {
+        const double u = x - hyperbola.h;
+        writeBranches(files, x, u * u - hyperbola.a * hyperbola.a, hyperbola);
+    });
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class FileChannel;
+
+// The point generators: each samples its curve for x from -20 while x <= 20
+// and writes every point that exists to the point file at `path`, through
+// the channel, which it closes before and after.
+
+// y = x*m + b
+struct LineParameters {
+    double m, b;
+};
+// y = (x - a)^2 * k + b
+struct ParabolaParameters {
+    double k, a, b;
+};
+// y = (x - h)^3 * a + k
+struct CubicParameters {
+    double a, h, k;
+};
+// Ellipse and hyperbola, with semi-axes a and b and centre (h, k).
+struct ConicParameters {
+    double a, b, h, k;
+};
+
+void SampleLine(FileChannel &files, const QString &path, const LineParameters &line);
+void SampleParabola(FileChannel &files, const QString &path, const ParabolaParameters &parabola);
+void SampleCubic(FileChannel &files, const QString &path, const CubicParameters &cubic);
+// Two points for each x where the curve exists, the upper branch first.
+void SampleEllipse(FileChannel &files, const QString &path, const ConicParameters &ellipse);
+void SampleHyperbola(FileChannel &files, const QString &path, const ConicParameters &hyperbola);

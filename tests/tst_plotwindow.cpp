@@ -1,0 +1,493 @@
+#include "TestSupport.h"
+
+#include "platform/Twips.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PointFile.h"
+#include "plot/frmPlot2.h"
+#include "shell/ChildWindows.h"
+#include "shell/MDIForm1.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QColor kWindowColor(255, 255, 192);
+
+// Every control of the six panels, in no particular order.
+const QStringList kPanelControls{
+    "Command2", "Label10", "Text5",   "Label26", "Text6",   "Command4", "Label27", "Text7",   "Label28", "Text8",
+    "Label29",  "Text9",   "Command5", "Label37", "Text10", "Label36",  "Text11",  "Label35", "Text12",  "Command9",
+    "Label39",  "Text19",  "Label38", "Text20",  "Label30", "Text21",   "Command7", "Command8", "Label32", "Text15",
+    "Label31",  "Text16",  "Label33", "Text17",  "Label34", "Text18",
+};
+
+// The window pixel where a point of the plot lies.
+QPoint pixelOf(double x, double y) { return twipsPoint(5500 + 300 * x, 3500 - 300 * y); }
+
+int plottedPixels(const frmPlot2 &plot)
+{
+    const QImage &layer = plot.canvas()->layer().image();
+    int count = 0;
+    for (int y = 0; y < layer.height(); ++y) {
+        for (int x = 0; x < layer.width(); ++x)
+            count += qAlpha(layer.pixel(x, y)) != 0;
+    }
+    return count;
+}
+
+QColor plottedColor(const frmPlot2 &plot, QPoint pixel) { return plot.canvas()->layer().image().pixelColor(pixel); }
+
+// A disk that fills up on request: writing a line then fails as a full disk
+// does. (What the channel does afterwards is its own business, tested with it.)
+class FillingDisk : public DiskFileChannel {
+public:
+    using DiskFileChannel::writeLine;
+    void writeLine(QByteArrayView line) override
+    {
+        if (full)
+            throw RuntimeError(RuntimeError::DiskFull, path);
+        DiskFileChannel::writeLine(line);
+    }
+    bool full = false;
+    QString path;
+};
+
+frmPlot2 *plotWindowOf(MDIForm1 &frame)
+{
+    return qobject_cast<frmPlot2 *>(frame.windows().window(Form::Plot));
+}
+
+void choose(MDIForm1 &frame, const QString &caption)
+{
+    for (QAction *item : frame.menuBar()->actions()) {
+        if (item->text() == caption) {
+            item->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
+    QFAIL(qPrintable("no menu command " + caption));
+}
+
+} // namespace
+
+class TestPlotWindow : public QObject {
+    Q_OBJECT
+public:
+    explicit TestPlotWindow(RecordingErrorReport &report) : m_report(report) {}
+
+private slots:
+    void init();
+    void cleanup();
+
+    void switching_data();
+    void switching();
+    void boxes_data();
+    void boxes();
+    void ellipseAndHyperbolaShareTheirBoxes();
+    void switchingLeavesBoxTextsAlone();
+    void focusAndTabOrder();
+    void keyOnTheFocusedButtonPlots_data();
+    void keyOnTheFocusedButtonPlots();
+    void colourOptions_data();
+    void colourOptions();
+    void plotsAccumulateUntilCleared();
+    void circlePlot();
+    void switchingErasesWherePanelControlsComeAndGo();
+    void pointFileFailure_data();
+    void pointFileFailure();
+    void helpPageOverThePlotErasesWhatItCovered();
+    void reopenedPlotWindowIsBlackAgain();
+
+private:
+    template <typename Control = QWidget>
+    Control *control(const char *name) const
+    {
+        auto *found = m_plot->findChild<Control *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void type(const char *box, const QString &text) const
+    {
+        auto *edit = control<QLineEdit>(box);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    RecordingErrorReport &m_report;
+    std::unique_ptr<AppFolder> m_folder;
+    RecordingWindows m_windows;
+    std::unique_ptr<frmPlot2> m_plot;
+};
+
+void TestPlotWindow::init()
+{
+    m_folder = std::make_unique<AppFolder>();
+    m_plot = std::make_unique<frmPlot2>(m_folder->platform, m_windows);
+    m_plot->resize(1000, 720);
+    m_plot->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+}
+
+void TestPlotWindow::cleanup()
+{
+    m_plot.reset();
+    m_folder.reset();
+    // Whatever went wrong was reported by the window, not by the program.
+    QVERIFY(m_report.errors.isEmpty());
+}
+
+void TestPlotWindow::switching_data()
+{
+    QTest::addColumn<QString>("option"); // empty: as opened
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("as opened") << "" << QStringList{"Command2", "Label10", "Text5", "Label26", "Text6"};
+    QTest::newRow("Line") << "Option1" << QStringList{"Command2", "Label10", "Text5", "Label26", "Text6"};
+    QTest::newRow("Circle") << "Option2"
+                            << QStringList{"Command4", "Label27", "Text7", "Label28", "Text8", "Label29", "Text9"};
+    QTest::newRow("Ellipse") << "Option3"
+                             << QStringList{"Command7", "Label32", "Text15", "Label31", "Text16", "Label33", "Text17",
+                                            "Label34", "Text18"};
+    QTest::newRow("Parabola") << "Option4"
+                              << QStringList{"Command5", "Label37", "Text10", "Label36", "Text11", "Label35",
+                                             "Text12"};
+    QTest::newRow("Hyperbola") << "Option5"
+                               << QStringList{"Command8", "Label32", "Text15", "Label31", "Text16", "Label33",
+                                              "Text17", "Label34", "Text18"};
+    QTest::newRow("Cubic") << "Option6"
+                           << QStringList{"Command9", "Label39", "Text19", "Label38", "Text20", "Label30", "Text21"};
+}
+
+void TestPlotWindow::switching()
+{
+    QFETCH(QString, option);
+    QFETCH(QStringList, shown);
+
+    // Start from another panel, so that every row really switches.
+    click(option == "Option6" ? "Option2" : "Option6");
+    if (option.isEmpty()) {
+        m_plot = std::make_unique<frmPlot2>(m_folder->platform, m_windows);
+        m_plot->resize(1000, 720);
+        m_plot->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+    } else {
+        click(qPrintable(option));
+        QVERIFY(control<QRadioButton>(qPrintable(option))->isChecked());
+    }
+    QStringList visible;
+    for (const QString &name : kPanelControls) {
+        if (control(qPrintable(name))->isVisible())
+            visible << name;
+    }
+    std::sort(visible.begin(), visible.end());
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(visible, shown);
+    QVERIFY(control("cmdClear")->isVisible());
+    int checked = 0;
+    for (const char *name : {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"})
+        checked += control<QRadioButton>(name)->isChecked();
+    QCOMPARE(checked, 1);
+}
+
+void TestPlotWindow::boxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Text5") << "Text5" << "Slope:(m)" << "1";
+    QTest::newRow("Text6") << "Text6" << "Y-Intercept (b)" << "0";
+    QTest::newRow("Text7") << "Text7" << "X-Center (h)" << "0";
+    QTest::newRow("Text8") << "Text8" << "Y-Center (k)" << "0";
+    QTest::newRow("Text9") << "Text9" << "Radius (r)" << "1";
+    QTest::newRow("Text10") << "Text10" << "Contour (k)" << "1";
+    QTest::newRow("Text11") << "Text11" << "x -Intercept (a)" << "0";
+    QTest::newRow("Text12") << "Text12" << "y-Intercept (b)" << "0";
+    QTest::newRow("Text19") << "Text19" << "Contour (a)" << "1";
+    QTest::newRow("Text20") << "Text20" << "X-Center (h)" << "0";
+    QTest::newRow("Text21") << "Text21" << "Y-Center (k)" << "0";
+    QTest::newRow("Text15") << "Text15" << "X-Axis (a)" << "1";
+    QTest::newRow("Text16") << "Text16" << "Y-Axis (b)" << "2";
+    QTest::newRow("Text17") << "Text17" << "X-Center (h)" << "0";
+    QTest::newRow("Text18") << "Text18" << "Y-Center (k)" << "0";
+}
+
+// Each box starts with its text and is named by the label above it.
+void TestPlotWindow::boxes()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+
+    auto *edit = control<QLineEdit>(qPrintable(box));
+    QCOMPARE(edit->text(), text);
+    const QLabel *label = nullptr;
+    for (const QLabel *candidate : m_plot->findChildren<QLabel *>()) {
+        if (candidate->buddy() == edit)
+            label = candidate;
+    }
+    QVERIFY(label);
+    QCOMPARE(label->text(), caption);
+    QVERIFY(label->geometry().top() < edit->geometry().top());
+    QVERIFY(label->geometry().left() < edit->geometry().right());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), caption);
+}
+
+void TestPlotWindow::ellipseAndHyperbolaShareTheirBoxes()
+{
+    click("Option3");
+    type("Text15", "3");
+    click("Option5");
+    QVERIFY(control("Text15")->isVisible());
+    QCOMPARE(control<QLineEdit>("Text15")->text(), QStringLiteral("3"));
+    QVERIFY(control("Command8")->isVisible());
+    QVERIFY(!control("Command7")->isVisible());
+    QCOMPARE(control("Command8")->geometry(), control("Command7")->geometry());
+    QCOMPARE(control<QPushButton>("Command8")->text(), QStringLiteral("Hyperbola Plot"));
+}
+
+void TestPlotWindow::switchingLeavesBoxTextsAlone()
+{
+    click("Option6");
+    type("Text19", "-2.5");
+    type("Text21", "abc");
+    click("Option1");
+    click("Option6");
+    QCOMPARE(control<QLineEdit>("Text19")->text(), QStringLiteral("-2.5"));
+    QCOMPARE(control<QLineEdit>("Text20")->text(), QStringLiteral("0"));
+    QCOMPARE(control<QLineEdit>("Text21")->text(), QStringLiteral("abc"));
+}
+
+void TestPlotWindow::focusAndTabOrder()
+{
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    QCOMPARE(QApplication::focusWidget(), control("Command2"));
+
+    // Hidden panels are passed over.
+    QStringList reached;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"Text5", "Text6", "cmdClear", "Option1"}));
+
+    // The whole chain, hidden controls included, and the red lines' controls
+    // as far as they take the focus.
+    const QStringList order{
+        "Command2", "Text5",    "Text6",    "cmdClear", "Command4", "Text7",    "Text8",   "Text9",
+        "Command5", "Text10",   "Text11",   "Text12",   "Command7", "Text15",   "Text16",  "Text17",
+        "Text18",   "Command8", "Command9", "Text19",   "Text20",   "Text21",   "Option1", "Option2",
+        "Option3",  "Option4",  "Option5",  "Option6",  "VScroll1", "HScroll1", "Text1",   "Text2",
+        "Option7",  "Option8",  "Option9",  "Option10", "Option11", "Option12", "Command1",
+    };
+    QStringList present;
+    for (const QString &name : order) {
+        if (const QWidget *found = m_plot->findChild<QWidget *>(name); found && found->focusPolicy() != Qt::NoFocus)
+            present << name;
+    }
+    QStringList chain;
+    QWidget *widget = control("Command2");
+    do {
+        if (present.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != control("Command2"));
+    QCOMPARE(chain, present);
+}
+
+void TestPlotWindow::keyOnTheFocusedButtonPlots_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void TestPlotWindow::keyOnTheFocusedButtonPlots()
+{
+    QFETCH(int, key);
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    // The default line: through the origin and on past the axes.
+    for (const QPoint pixel : {pixelOf(0, 0), pixelOf(-12, -12), pixelOf(10, 10)})
+        QCOMPARE(plottedColor(*m_plot, pixel), QColor(Qt::black));
+    QCOMPARE(m_folder->read(kPointFileName).count('\n'), 4000);
+}
+
+void TestPlotWindow::colourOptions_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QColor>("color");
+
+    QTest::newRow("Black") << "Option7" << QColor(0, 0, 0);
+    QTest::newRow("Red") << "Option8" << QColor(255, 0, 0);
+    QTest::newRow("Green") << "Option9" << QColor(0, 255, 0);
+    QTest::newRow("Blue") << "Option10" << QColor(0, 0, 255);
+    QTest::newRow("Magenta") << "Option11" << QColor(255, 0, 255);
+    QTest::newRow("Cyan") << "Option12" << QColor(0, 255, 255);
+}
+
+void TestPlotWindow::colourOptions()
+{
+    QFETCH(QString, option);
+    QFETCH(QColor, color);
+
+    QCOMPARE(m_plot->PlotColor, QColor(Qt::black));
+    QVERIFY(control<QRadioButton>("Option7")->isChecked());
+    click("Option9"); // away from black first, so that Black is a change too
+    click(qPrintable(option));
+    QCOMPARE(m_plot->PlotColor, color);
+    QVERIFY(control<QRadioButton>("Option1")->isChecked()); // a group of its own
+    click("Command2");
+    QCOMPARE(plottedColor(*m_plot, pixelOf(1, 1)), color);
+}
+
+void TestPlotWindow::plotsAccumulateUntilCleared()
+{
+    click("Command2");
+    click("Option8");
+    click("Option4");
+    click("Command5");
+    QCOMPARE(plottedColor(*m_plot, pixelOf(-5, -5)), QColor(Qt::black));
+    QCOMPARE(plottedColor(*m_plot, pixelOf(2, 4)), QColor(Qt::red));
+
+    click("cmdClear");
+    QCOMPARE(plottedPixels(*m_plot), 0);
+    const QImage shot = m_plot->grab().toImage();
+    QCOMPARE(shot.pixelColor(pixelOf(2, 4)), kWindowColor);
+    QCOMPARE(shot.pixelColor(pixelOf(-5, -5)), kWindowColor);
+}
+
+void TestPlotWindow::circlePlot()
+{
+    click("Option12");
+    click("Option2");
+    click("Command4");
+    // Radius 300 twips, 20 pixels, with a pen two pixels wide.
+    const QPoint centre = pixelOf(0, 0);
+    QCOMPARE(plottedColor(*m_plot, centre + QPoint(20, 0)), QColor(Qt::cyan));
+    QCOMPARE(plottedColor(*m_plot, centre + QPoint(0, -20)), QColor(Qt::cyan));
+    QCOMPARE(qAlpha(m_plot->canvas()->layer().image().pixel(centre)), 0);
+    QCOMPARE(qAlpha(m_plot->canvas()->layer().image().pixel(centre + QPoint(10, 0))), 0);
+}
+
+void TestPlotWindow::switchingErasesWherePanelControlsComeAndGo()
+{
+    // A level line through the circle panel's labels at Y = 8100 twips.
+    type("Text5", "0");
+    type("Text6", "-15.3333333333333");
+    click("Command2");
+    const int row = twipsToPixels(8100);
+    const QRect label = control("Label27")->geometry();
+    QCOMPARE(plottedColor(*m_plot, {label.center().x(), row}), QColor(Qt::black));
+
+    click("Option2"); // the circle's labels appear
+    for (int x = label.left(); x <= label.right(); ++x)
+        QCOMPARE(qAlpha(m_plot->canvas()->layer().image().pixel(x, row)), 0);
+    // Elsewhere on the line nothing changed.
+    QCOMPARE(plottedColor(*m_plot, {50, row}), QColor(Qt::black));
+    QCOMPARE(plottedColor(*m_plot, {700, row}), QColor(Qt::black));
+
+    click("Option1");
+    click("Command2");
+    click("Option6"); // the circle's labels stay hidden: nothing to erase there
+    QCOMPARE(plottedColor(*m_plot, {label.center().x(), row}), QColor(Qt::black));
+}
+
+void TestPlotWindow::pointFileFailure_data()
+{
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("application folder is a regular file") << true << int(RuntimeError::PathNotFound);
+    QTest::newRow("disk full while writing") << false << int(RuntimeError::DiskFull);
+}
+
+// The press shows one message and draws nothing; the program, what was typed
+// and what was drawn before all stay.
+void TestPlotWindow::pointFileFailure()
+{
+    QFETCH(bool, folderIsAFile);
+    QFETCH(int, number);
+
+    m_folder->write("file", "not a folder");
+    FillingDisk disk;
+    Platform platform{AppDirectory(folderIsAFile ? m_folder->path("file") : m_folder->dir.path()), disk,
+                      m_folder->registry, m_folder->desktop};
+    const QString pointFile = platform.appDirectory.filePath(kPointFileName);
+    disk.path = pointFile;
+    m_plot = std::make_unique<frmPlot2>(platform, m_windows);
+    m_plot->resize(1000, 720);
+    m_plot->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+
+    const int before = folderIsAFile ? 0 : 4000;
+    if (!folderIsAFile)
+        click("Command2");
+    disk.full = true;
+    click("Option8");
+    type("Text5", "2");
+    click("Command2");
+
+    const RuntimeError expected(number, pointFile);
+    QCOMPARE(m_folder->desktop.messages, QStringList{"Kurvex: " + expected.message()});
+    QVERIFY(expected.message().contains(QString::number(number)));
+    QVERIFY(expected.message().contains(expected.description()));
+    QVERIFY(expected.message().contains(pointFile));
+    QCOMPARE(control<QLineEdit>("Text5")->text(), QStringLiteral("2"));
+    QCOMPARE(m_plot->PlotColor, QColor(Qt::red));
+    QCOMPARE(plottedPixels(*m_plot) > 0, !folderIsAFile);
+    QCOMPARE(plottedColor(*m_plot, pixelOf(2, 4)).alpha(), 0); // y = 2x never drawn
+    QCOMPARE(m_folder->read(kPointFileName).count('\n'), before);
+}
+
+void TestPlotWindow::helpPageOverThePlotErasesWhatItCovered()
+{
+    MDIForm1 frame(m_folder->platform);
+    frame.resize(1100, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    choose(frame, "Kurvex");
+    frmPlot2 *plot = plotWindowOf(frame);
+    plot->findChild<QLineEdit *>("Text5")->setText("-1");
+    plot->findChild<QPushButton *>("Command2")->click();
+    QVERIFY(plottedPixels(*plot) > 0);
+
+    choose(frame, "Line Help");
+    choose(frame, "Exit");
+    QCOMPARE(plotWindowOf(frame), plot);
+    QCOMPARE(plottedPixels(*plot), 0);
+    QCOMPARE(plot->findChild<QLineEdit *>("Text5")->text(), QStringLiteral("-1"));
+}
+
+void TestPlotWindow::reopenedPlotWindowIsBlackAgain()
+{
+    MDIForm1 frame(m_folder->platform);
+    frame.resize(1100, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    choose(frame, "Kurvex");
+    plotWindowOf(frame)->findChild<QRadioButton *>("Option8")->click();
+    QCOMPARE(plotWindowOf(frame)->PlotColor, QColor(Qt::red));
+    choose(frame, "Exit");
+    choose(frame, "Kurvex");
+    QCOMPARE(plotWindowOf(frame)->PlotColor, QColor(Qt::black));
+    QVERIFY(plotWindowOf(frame)->findChild<QRadioButton *>("Option7")->isChecked());
+}
+
+KURVEX_TEST_MAIN(TestPlotWindow)
+#include "tst_plotwindow.moc"
