@@ -3,7 +3,6 @@
 #include "platform/ClassicControls.h"
 #include "platform/Twips.h"
 
-#include <QIcon>
 
 namespace {
 
@@ -25,7 +24,6 @@ HelpPage::HelpPage(const char *name, const QString &caption, const ChildPlacemen
     : ChildWindow(name, caption, placement)
 {
     setBackground(this, kPageColor);
-    setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
 }
 
 void HelpPage::addLabels(std::span<const HelpLabel> labels)

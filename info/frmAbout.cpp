@@ -53,7 +53,6 @@ frmAbout::frmAbout(Platform &platform, Windows &windows)
     // Load reaction, first part: the welcome window makes way.
     windows.close(Form::Welcome);
 
-    setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
     const QFont font = sansSerif(8.25);
     setFont(font);
     const QColor face = palette().color(QPalette::Window);

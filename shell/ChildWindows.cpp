@@ -63,7 +63,6 @@ void ChildWindows::open(Form form)
 
     QMdiSubWindow *sub = m_area->addSubWindow(child, flagsFor(placement));
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowIcon(child->windowIcon());
     sub->adjustSize(); // the design client size with the sub-window's frame around it
     sub->move(twipsPoint(placement.design.x(), placement.design.y()));
     if (placement.fixedSize && !maximize)

@@ -16,7 +16,6 @@ MDIForm1::MDIForm1(Platform &platform) : m_platform(platform), m_area(new QMdiAr
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Kurvex"));
-    setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

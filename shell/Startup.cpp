@@ -12,13 +12,14 @@ Startup::~Startup() = default;
 
 void Startup::start()
 {
+    if (!frmAgree::mustBeShown(m_platform)) {
+        openFrame();
+        return;
+    }
     m_agree = std::make_unique<frmAgree>(m_platform);
     connect(m_agree.get(), &frmAgree::programEnded, this, &Startup::programEnded);
     connect(m_agree.get(), &frmAgree::accepted, this, &Startup::openFrame);
-    if (m_agree->mustBeShown())
-        m_agree->show();
-    else
-        openFrame();
+    m_agree->show();
 }
 
 void Startup::openFrame()

@@ -19,6 +19,7 @@ public:
     // Runs the terms window's load reaction; shows it, or opens the frame at once.
     void start();
 
+    // The terms window, while the terms are or were on show.
     frmAgree *agreeWindow() const { return m_agree.get(); }
     MDIForm1 *frame() const { return m_frame.get(); }
 

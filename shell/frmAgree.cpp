@@ -84,11 +84,13 @@ frmAgree::frmAgree(Platform &platform) : m_platform(platform)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(client.width() / 2, client.height() / 2));
 
-    // Load reaction.
-    m_mustBeShown = termsMustBeShown(m_platform.files, m_platform.appDirectory.readPath(kAgreeFile));
-    if (m_mustBeShown)
-        Text1->setPlainText(readTermsText(m_platform.files, m_platform.appDirectory.readPath(kLicenseFile)));
+    Text1->setPlainText(readTermsText(m_platform.files, m_platform.appDirectory.readPath(kLicenseFile)));
     Text1->setFocus();
+}
+
+bool frmAgree::mustBeShown(Platform &platform)
+{
+    return termsMustBeShown(platform.files, platform.appDirectory.readPath(kAgreeFile));
 }
 
 void frmAgree::nextClicked()

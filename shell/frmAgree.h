@@ -9,14 +9,15 @@ class QRadioButton;
 class QPushButton;
 
 // The terms window, the program's first. Its load reaction decides whether
-// the terms must be shown at all.
+// the terms must be shown at all; the window is built only when they must.
 class frmAgree : public QWidget {
     Q_OBJECT
 public:
-    explicit frmAgree(Platform &platform);
+    // The load reaction's decision: false once the terms have been accepted.
+    static bool mustBeShown(Platform &platform);
 
-    // Decided by the load reaction: false once the terms have been accepted.
-    bool mustBeShown() const { return m_mustBeShown; }
+    // The window with the terms text loaded.
+    explicit frmAgree(Platform &platform);
 
     QPlainTextEdit *Text1;
     QRadioButton *Option1;
@@ -35,6 +36,5 @@ private:
     void nextClicked();
 
     Platform &m_platform;
-    bool m_mustBeShown = true;
     bool m_accepted = false;
 };

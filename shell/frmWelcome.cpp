@@ -14,7 +14,6 @@ frmWelcome::frmWelcome()
     const QColor background = bgrColor(0x00FFFFC0);
     setBackground(this, background);
     setFont(timesNewRoman(20.25, {.bold = true}));
-    setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
 
     const FontStyle boldItalic{.bold = true, .italic = true};
     addLabel(this, "Label2", QStringLiteral("Kurvex"), 3120, 1320, 8535, 1095, timesNewRoman(48, boldItalic),

@@ -114,7 +114,7 @@ void TestAppDirectory::acceptingTermsOfAProtectedCopy()
 
     Startup again(installedPlatform);
     again.start();
-    QVERIFY(!again.agreeWindow()->isVisible());
+    QVERIFY(!again.agreeWindow());
     QVERIFY(again.frame());
 }
 

@@ -60,7 +60,7 @@ void TestStartup::decision()
 
     Startup startup(folder.platform);
     startup.start();
-    QCOMPARE(startup.agreeWindow()->isVisible(), termsShown);
+    QCOMPARE(startup.agreeWindow() && startup.agreeWindow()->isVisible(), termsShown);
     QCOMPARE(startup.frame() != nullptr, !termsShown);
     if (termsShown)
         QCOMPARE(startup.agreeWindow()->Text1->toPlainText(), QStringLiteral("Terms.\n"));
@@ -119,7 +119,7 @@ void TestStartup::next()
         // The next start goes straight to the frame.
         Startup again(folder.platform);
         again.start();
-        QVERIFY(!again.agreeWindow()->isVisible());
+        QVERIFY(!again.agreeWindow());
         QVERIFY(again.frame());
     }
 }

@@ -1,0 +1,37 @@
+#include "shell/Program.h"
+
+#include "platform/ClassicControls.h"
+#include "platform/DiskFileChannel.h"
+#include "platform/KurvexApplication.h"
+#include "platform/Platform.h"
+#include "platform/RuntimeError.h"
+#include "platform/RuntimeErrorReport.h"
+#include "platform/SystemDesktop.h"
+#include "platform/TextFileRegistry.h"
+#include "shell/Startup.h"
+
+#include <QIcon>
+
+int runKurvex(int argc, char *argv[], QObject *applicationFilter)
+{
+    MessageBoxErrorReport report;
+    KurvexApplication app(argc, argv, report);
+    if (applicationFilter)
+        app.installEventFilter(applicationFilter);
+    installFontSubstitutes();
+    // Every window, the frame's children included, shows the logo.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
+
+    DiskFileChannel files;
+    TextFileRegistry registry(TextFileRegistry::systemFile());
+    SystemDesktop desktop;
+    Platform platform{AppDirectory::ofExecutable(), files, registry, desktop};
+    Startup startup(platform);
+    QObject::connect(&startup, &Startup::programEnded, &app, [] { QCoreApplication::exit(0); });
+    try {
+        startup.start();
+    } catch (const RuntimeError &error) {
+        app.fail(error);
+    }
+    return app.exec();
+}
