@@ -24,7 +24,8 @@ case "$mode" in
     # Only the toolkit's own one-time allocations are let off.
     export LSAN_OPTIONS="suppressions=$KURVEX_SOURCE/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    ctest --test-dir "$KURVEX_SOURCE/build-asan" --output-on-failure -j "$JOBS"
+    # The endurance run measures memory, which the sanitizers' own bookkeeping swamps.
+    ctest --test-dir "$KURVEX_SOURCE/build-asan" --output-on-failure -j "$JOBS" --label-exclude endurance
     ;;
 --fuzz)
     seconds=${2:-20}

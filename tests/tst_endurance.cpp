@@ -1,0 +1,133 @@
+#include "TestSupport.h"
+
+#include "plot/PlotCanvas.h"
+#include "plot/frmPlot2.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <malloc.h>
+
+namespace {
+
+constexpr int kRepeats = 1000;
+
+// Bytes the program holds on the heap right now.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+struct Curve {
+    const char *option;
+    const char *button;
+};
+
+constexpr Curve kCurves[] = {
+    {"Option1", "Command2"}, // line
+    {"Option5", "Command8"}, // hyperbola
+    {"Option6", "Command9"}, // cubic
+    {"Option2", "Command4"}, // circle
+    {"Option3", "Command7"}, // ellipse
+    {"Option4", "Command5"}, // parabola
+};
+
+} // namespace
+
+// Long use leaves the program as it was: memory stays flat and repeating a
+// plot or a red-line move changes nothing a repetition should not.
+class TestEndurance : public QObject {
+    Q_OBJECT
+public:
+    explicit TestEndurance(RecordingErrorReport &) {}
+
+private slots:
+    void init();
+    void cleanup();
+    void repeatedPlotsAndMoves();
+
+private:
+    template <typename Control> Control *control(const char *name)
+    {
+        auto *found = m_plot->findChild<Control *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void press(const Curve &curve);
+    void moveRedLinesThereAndBack();
+    QByteArray pointFile() const { return m_folder.read("plot.dat"); }
+    QImage layer() const { return m_plot->canvas()->layer().image(); }
+
+    AppFolder m_folder;
+    RecordingWindows m_windows;
+    std::unique_ptr<frmPlot2> m_plot;
+};
+
+void TestEndurance::init()
+{
+    m_plot = std::make_unique<frmPlot2>(m_folder.platform, m_windows);
+    m_plot->resize(1000, 720);
+    m_plot->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+}
+
+void TestEndurance::cleanup() { m_plot.reset(); }
+
+void TestEndurance::press(const Curve &curve)
+{
+    control<QRadioButton>(curve.option)->click();
+    control<QPushButton>(curve.button)->click();
+    QCoreApplication::processEvents(); // the repaint is part of every press
+}
+
+void TestEndurance::moveRedLinesThereAndBack()
+{
+    auto *horizontal = control<QScrollBar>("HScroll1");
+    auto *vertical = control<QScrollBar>("VScroll1");
+    horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCoreApplication::processEvents();
+    horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    vertical->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCoreApplication::processEvents();
+}
+
+void TestEndurance::repeatedPlotsAndMoves()
+{
+    // Warm-up: every curve once, and the red lines once, fill the caches.
+    for (const Curve &curve : kCurves)
+        press(curve);
+    moveRedLinesThereAndBack();
+    const qint64 heapBefore = heapInUse();
+
+    for (const Curve &curve : kCurves) {
+        press(curve);
+        const QByteArray points = pointFile();
+        const QImage drawn = layer();
+        for (int i = 0; i < kRepeats; ++i)
+            press(curve);
+        QCOMPARE(pointFile(), points);
+        QVERIFY2(layer() == drawn, curve.button);
+    }
+
+    control<QPushButton>("cmdClear")->click();
+    const QString readoutX = control<QLineEdit>("Text1")->text();
+    const QString readoutY = control<QLineEdit>("Text2")->text();
+    for (int i = 0; i < kRepeats / 2; ++i)
+        moveRedLinesThereAndBack();
+    QCOMPARE(control<QLineEdit>("Text1")->text(), readoutX);
+    QCOMPARE(control<QLineEdit>("Text2")->text(), readoutY);
+
+    const qint64 growth = heapInUse() - heapBefore;
+    qInfo("heap growth over %d presses of each curve and %d red-line moves: %lld bytes", kRepeats, 2 * kRepeats,
+          growth);
+    QVERIFY2(growth < 1024 * 1024, qPrintable(QString::number(growth)));
+    QCOMPARE(m_plot->PlotColor, QColor(Qt::black));
+}
+
+KURVEX_TEST_MAIN(TestEndurance)
+#include "tst_endurance.moc"
