@@ -63,6 +63,25 @@ void BM_linePress(benchmark::State &state)
 }
 BENCHMARK(BM_linePress)->Unit(benchmark::kMicrosecond);
 
+void BM_sampleHyperbolaOnly(benchmark::State &state)
+{
+    PointFileInTempDir pointFile;
+    for (auto _ : state)
+        SampleHyperbola(pointFile.files, pointFile.path, {1, 2, 0, 0});
+}
+BENCHMARK(BM_sampleHyperbolaOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_plotPointFileOnly(benchmark::State &state)
+{
+    PointFileInTempDir pointFile;
+    SampleHyperbola(pointFile.files, pointFile.path, {1, 2, 0, 0});
+    PlotLayer layer;
+    layer.resize({kWidth, kHeight}, 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer));
+}
+BENCHMARK(BM_plotPointFileOnly)->Unit(benchmark::kMicrosecond);
+
 // The least the hyperbola press must do: the same samples formatted with
 // std::to_chars, one buffered write, one read, std::from_chars, and pixels
 // set in a raw buffer.
@@ -89,6 +108,8 @@ void BM_hyperbolaPressFloor(benchmark::State &state)
                 *out++ = '\n';
             }
         }
+        // A fresh file: truncating the old one makes the file system write it out.
+        std::remove(path.constData());
         std::FILE *file = std::fopen(path.constData(), "wb");
         std::fwrite(text.data(), 1, std::size_t(out - text.data()), file);
         std::fclose(file);

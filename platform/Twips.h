@@ -28,6 +28,11 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return {topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())};
 }
 
+// One-pixel lines are drawn through the centres of their pixels, so that at
+// any device pixel ratio they cover exactly the device pixels of the logical
+// pixels they stand on.
+constexpr double kPixelCentre = 0.5;
+
 inline QLine twipsLine(int x1, int y1, int x2, int y2)
 {
     return {twipsPoint(x1, y1), twipsPoint(x2, y2)};

@@ -24,5 +24,6 @@ void LineShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(m_color, 1));
+    painter.translate(kPixelCentre, kPixelCentre);
     painter.drawLine(m_ends.translated(-pos()));
 }

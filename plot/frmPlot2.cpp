@@ -169,6 +169,7 @@ void frmPlot2::paintEvent(QPaintEvent *)
     // The axes and ticks lie lowest: everything else is a widget above them.
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.translate(kPixelCentre, kPixelCentre);
     painter.drawLine(twipsLine(10200, 3500, 840, 3500));
     painter.drawLine(twipsLine(5500, 240, 5500, 7240));
     for (int n = 0; n <= 30; ++n) {

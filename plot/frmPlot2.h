@@ -26,8 +26,6 @@ public:
     // The colour of the next plot, set by the colour options.
     QColor PlotColor = Qt::black;
 
-    EquationPanels &panels() const { return *m_panels; }
-
     PlotCanvas *canvas() const { return m_canvas; }
     RedLines *redLines() const { return m_redLines; }
 
