@@ -34,6 +34,7 @@ case "$mode" in
         -DCMAKE_CXX_COMPILER=clang++ -DKURVEX_FUZZERS=ON >/dev/null
     cmake --build "$KURVEX_SOURCE/build-fuzz" -j "$JOBS" --target fuzzers
     for fuzzer in "$KURVEX_SOURCE"/build-fuzz/fuzz/fuzz_*; do
+        [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
         name=$(basename "$fuzzer")
         corpus="$KURVEX_SOURCE/build-fuzz/corpus/${name#fuzz_}"
         mkdir -p "$corpus"
