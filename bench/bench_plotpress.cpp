@@ -5,7 +5,6 @@
 #include "platform/Platform.h"
 #include "platform/SystemDesktop.h"
 #include "platform/TextFileRegistry.h"
-#include "plot/PlotCanvas.h"
 #include "plot/PlotDrawing.h"
 #include "plot/PlotLayer.h"
 #include "plot/PointFile.h"
@@ -63,30 +62,23 @@ void BM_linePress(benchmark::State &state)
 }
 BENCHMARK(BM_linePress)->Unit(benchmark::kMicrosecond);
 
-void BM_sampleHyperbolaOnly(benchmark::State &state)
-{
-    PointFileInTempDir pointFile;
-    for (auto _ : state)
-        SampleHyperbola(pointFile.files, pointFile.path, {1, 2, 0, 0});
-}
-BENCHMARK(BM_sampleHyperbolaOnly)->Unit(benchmark::kMicrosecond);
-
-void BM_plotPointFileOnly(benchmark::State &state)
-{
-    PointFileInTempDir pointFile;
-    SampleHyperbola(pointFile.files, pointFile.path, {1, 2, 0, 0});
-    PlotLayer layer;
-    layer.resize({kWidth, kHeight}, 1);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer));
-}
-BENCHMARK(BM_plotPointFileOnly)->Unit(benchmark::kMicrosecond);
+#if defined(__x86_64__)
+// Starting the application leaves the upper halves of the vector registers
+// in use, after which every SSE instruction of the standard library pays a
+// transition penalty (measured: the floor three times slower) until some
+// AVX code clears them. The press runs through the toolkit's AVX code, which
+// clears them in passing; the floor does not, so it clears them itself.
+__attribute__((target("avx"))) void clearUpperVectorHalves() { __builtin_ia32_vzeroupper(); }
+#else
+void clearUpperVectorHalves() {}
+#endif
 
 // The least the hyperbola press must do: the same samples formatted with
 // std::to_chars, one buffered write, one read, std::from_chars, and pixels
 // set in a raw buffer.
 void BM_hyperbolaPressFloor(benchmark::State &state)
 {
+    clearUpperVectorHalves();
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(kPointFileName));
     std::vector<char> text(7600 * 2 * 32);

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the reading of fields, numbers and lines, and
 // checks what must hold for any input: every read moves on, so reading ends;
-// lines split exactly at CR and CR LF; numbers are finite or infinite, never
-// NaN; and fields and points written the way the program writes them read
-// back as they were written.
+// lines split exactly at CR and CR LF; numbers are exactly what the number
+// rule makes of their field, so never NaN; and fields and points written the
+// way the program writes them read back as they were written.
 #include "platform/FileChannel.h"
 #include "platform/NumberText.h"
 #include "platform/TextReader.h"
@@ -30,6 +30,7 @@ public:
     void close() override {}
     void openInput(const QString &) override { std::abort(); }
     void openOutput(const QString &) override { std::abort(); }
+    void openReplacement(const QString &) override { std::abort(); }
     bool atEnd() const override { std::abort(); }
     QString readField() override { std::abort(); }
     double readNumber() override { std::abort(); }
@@ -67,6 +68,32 @@ void checkMixedReads(const QByteArray &text)
         }
     }
     require(!reader.readField() && !reader.readNumber() && !reader.readLine());
+}
+
+// Each number read is what the number rule makes of its field: the text up
+// to the next blank, comma or line end, blanks before it skipped.
+void checkNumbersFollowTheRule(const QByteArray &text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto endsField = [&](char c) { return isBlank(c) || c == ',' || c == '\r' || c == '\n'; };
+    TextReader reader(text);
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && isBlank(text[pos]))
+            ++pos;
+        const qsizetype start = pos;
+        while (pos < text.size() && !endsField(text[pos]))
+            ++pos;
+        const double expected = readLeadingNumber(std::string_view(text.constData() + start, std::size_t(pos - start)));
+        while (pos < text.size() && isBlank(text[pos]))
+            ++pos;
+        if (pos < text.size() && endsField(text[pos]))
+            pos += text.mid(pos, 2) == "\r\n" ? 2 : 1;
+
+        const auto number = reader.readNumber();
+        require(number.has_value() && std::memcmp(&*number, &expected, sizeof expected) == 0);
+    }
+    require(reader.atEnd());
 }
 
 // Lines end at CR or CR LF, which are not part of them: joined with CR they
@@ -140,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray text(reinterpret_cast<const char *>(data), qsizetype(size));
     checkMixedReads(text);
+    checkNumbersFollowTheRule(text);
     checkLines(text);
     checkFieldRoundTrip(text);
     checkPointRoundTrip(data, size);

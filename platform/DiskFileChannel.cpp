@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -55,15 +56,20 @@ void DiskFileChannel::close()
 
 void DiskFileChannel::commitOutput()
 {
-    // Whatever fails below, the temporary file goes with `output`.
+    // Whatever fails below, a replacement's temporary file goes with `output`.
     const auto output = std::move(m_output);
     errno = 0;
-    if (output->write(std::exchange(m_pending, {})) < 0 || !output->flush())
+    if (output->write(m_pending) < 0 || !output->flush())
         throw RuntimeError(writeError(), m_path);
-    if (std::rename(QFile::encodeName(output->fileName()).constData(),
+    m_pending.resize(0);
+    auto *replacement = qobject_cast<QTemporaryFile *>(output.get());
+    if (!replacement)
+        return;
+    // Renaming over the old file is one step: it is never missing or partly written.
+    if (std::rename(QFile::encodeName(replacement->fileName()).constData(),
                     QFile::encodeName(m_path).constData()) != 0)
         throw RuntimeError(openOutputError(m_path), m_path);
-    output->setAutoRemove(false);
+    replacement->setAutoRemove(false);
 }
 
 void DiskFileChannel::openInput(const QString &path)
@@ -84,6 +90,21 @@ void DiskFileChannel::openOutput(const QString &path)
     close();
     if (QFileInfo(path).isDir())
         throw RuntimeError(RuntimeError::PathFileAccessError, path);
+    // A fresh file rather than the old one emptied: a file emptied and written
+    // again is forced out to disk when closed (ext4 guards files replaced that
+    // way), which costs more than writing a whole point file.
+    QFile::remove(path);
+    auto output = std::make_unique<QFile>(path);
+    if (!output->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw RuntimeError(openOutputError(path), path);
+    startOutput(path, std::move(output));
+}
+
+void DiskFileChannel::openReplacement(const QString &path)
+{
+    close();
+    if (QFileInfo(path).isDir())
+        throw RuntimeError(RuntimeError::PathFileAccessError, path);
     auto output = std::make_unique<QTemporaryFile>(path + QStringLiteral(".XXXXXX"));
     if (!output->open())
         throw RuntimeError(openOutputError(path), path);
@@ -92,8 +113,13 @@ void DiskFileChannel::openOutput(const QString &path)
         output->setPermissions(QFile::permissions(path));
     else
         output->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    startOutput(path, std::move(output));
+}
+
+void DiskFileChannel::startOutput(const QString &path, std::unique_ptr<QFile> output)
+{
     m_output = std::move(output);
-    m_pending.clear();
+    m_pending.resize(0);
     m_path = path;
     m_mode = Mode::Output;
 }
@@ -145,8 +171,12 @@ QString DiskFileChannel::readLine()
 void DiskFileChannel::writeLine(QByteArrayView line)
 {
     requireMode(Mode::Output);
-    m_pending.append(line);
-    m_pending.append("\r\n", 2);
+    // Copied in place: QByteArray::append() costs more than the copy itself.
+    const qsizetype at = m_pending.size();
+    m_pending.resize(at + line.size() + 2);
+    char *const out = m_pending.data() + at;
+    std::memcpy(out, line.data(), size_t(line.size()));
+    std::memcpy(out + line.size(), "\r\n", 2);
     if (m_pending.size() >= kFlushThreshold)
         flushOutput();
 }
@@ -154,10 +184,11 @@ void DiskFileChannel::writeLine(QByteArrayView line)
 void DiskFileChannel::flushOutput()
 {
     errno = 0;
-    if (m_output->write(std::exchange(m_pending, {})) < 0) {
+    if (m_output->write(m_pending) < 0) {
         // Give the file up, so the next operation starts on a closed channel.
         m_output.reset();
         m_mode = Mode::Closed;
         throw RuntimeError(writeError(), m_path);
     }
+    m_pending.resize(0); // keeps its room for the next lines
 }

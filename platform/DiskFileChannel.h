@@ -11,9 +11,7 @@
 // The file channel on the local disk. Files are 8-bit text: every byte comes
 // back unchanged (Latin-1 to and from QString).
 //
-// A file opened for input is read whole at once. A file opened for output is
-// written beside its final name and renamed over it when closed, so a failed
-// or interrupted write never leaves a half-written file behind.
+// A file opened for input is read whole at once; output is buffered.
 class DiskFileChannel : public FileChannel {
 public:
     DiskFileChannel();
@@ -22,6 +20,7 @@ public:
     void close() override;
     void openInput(const QString &path) override;
     void openOutput(const QString &path) override;
+    void openReplacement(const QString &path) override;
 
     bool atEnd() const override;
     QString readField() override;
@@ -38,10 +37,11 @@ private:
     [[noreturn]] void failPastEnd() const;
     void flushOutput();
     void commitOutput();
+    void startOutput(const QString &path, std::unique_ptr<QFile> output);
 
     Mode m_mode = Mode::Closed;
     QString m_path;
     TextReader m_reader;
-    std::unique_ptr<QTemporaryFile> m_output;
+    std::unique_ptr<QFile> m_output; // a QTemporaryFile for a replacement
     QByteArray m_pending;
 };

@@ -14,7 +14,11 @@ public:
     // puts the written lines on disk.
     virtual void close() = 0;
     virtual void openInput(const QString &path) = 0;
+    // Creates the file afresh, replacing any old one at once, and writes it.
     virtual void openOutput(const QString &path) = 0;
+    // For a file that must never be seen half-written: the new content is
+    // written beside it and takes its place in one step when closed.
+    virtual void openReplacement(const QString &path) = 0;
 
     virtual bool atEnd() const = 0;
     virtual QString readField() = 0;

@@ -2,7 +2,10 @@
 
 #include "platform/NumberText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -12,13 +15,32 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // reads its first field cleanly.
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+bool endsNumber(char c) { return isBlank(c) || c == ',' || isLineEnd(c); }
+
+// A number as the program writes them ("-19.99", "1.5E-07") that fills its
+// field, read in one go: the rule reads such text exactly the same way, and
+// a point file is read twice as fast. Gives nothing for anything else.
+std::optional<double> readPlainNumber(const char *begin, const char *end, const char *&fieldEnd)
+{
+    // std::from_chars would also take "inf" and "nan", which the rule does not.
+    const char *const digits = begin != end && *begin == '-' ? begin + 1 : begin;
+    if (digits == end || !((*digits >= '0' && *digits <= '9') || *digits == '.'))
+        return std::nullopt;
+    double value = 0.0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || (stop != end && !endsNumber(*stop)))
+        return std::nullopt;
+    fieldEnd = stop;
+    return value;
+}
+
 } // namespace
 
 TextReader::TextReader(QByteArray text) : m_text(std::move(text)) {}
 
 void TextReader::skipBlanks()
 {
-    while (!atEnd() && isBlank(m_text[m_pos]))
+    while (!atEnd() && isBlank(m_text.at(m_pos)))
         ++m_pos;
 }
 
@@ -26,8 +48,8 @@ void TextReader::skipDelimiter()
 {
     if (atEnd())
         return;
-    const char c = m_text[m_pos++];
-    if (c == '\r' && !atEnd() && m_text[m_pos] == '\n')
+    const char c = m_text.at(m_pos++);
+    if (c == '\r' && !atEnd() && m_text.at(m_pos) == '\n')
         ++m_pos;
 }
 
@@ -36,7 +58,7 @@ std::optional<QByteArray> TextReader::readField()
     if (atEnd())
         return std::nullopt;
     skipBlanks();
-    if (!atEnd() && m_text[m_pos] == '"') {
+    if (!atEnd() && m_text.at(m_pos) == '"') {
         const qsizetype start = m_pos + 1;
         qsizetype close = m_text.indexOf('"', start);
         if (close < 0)
@@ -44,16 +66,16 @@ std::optional<QByteArray> TextReader::readField()
         QByteArray field = m_text.sliced(start, close - start);
         // Whatever stands between the closing quote and the delimiter is dropped.
         m_pos = close + 1;
-        while (!atEnd() && m_text[m_pos] != ',' && !isLineEnd(m_text[m_pos]))
+        while (!atEnd() && m_text.at(m_pos) != ',' && !isLineEnd(m_text.at(m_pos)))
             ++m_pos;
         skipDelimiter();
         return field;
     }
     const qsizetype start = m_pos;
-    while (!atEnd() && m_text[m_pos] != ',' && !isLineEnd(m_text[m_pos]))
+    while (!atEnd() && m_text.at(m_pos) != ',' && !isLineEnd(m_text.at(m_pos)))
         ++m_pos;
     qsizetype end = m_pos;
-    while (end > start && isBlank(m_text[end - 1]))
+    while (end > start && isBlank(m_text.at(end - 1)))
         --end;
     skipDelimiter();
     return m_text.sliced(start, end - start);
@@ -64,14 +86,20 @@ std::optional<double> TextReader::readNumber()
     if (atEnd())
         return std::nullopt;
     skipBlanks();
-    const qsizetype start = m_pos;
-    while (!atEnd() && !isBlank(m_text[m_pos]) && m_text[m_pos] != ',' && !isLineEnd(m_text[m_pos]))
-        ++m_pos;
-    const std::string_view field(m_text.constData() + start, size_t(m_pos - start));
+    const char *const text = m_text.constData();
+    const char *const start = text + m_pos;
+    const char *const end = text + m_text.size();
+    const char *fieldEnd = nullptr;
+    std::optional<double> number = readPlainNumber(start, end, fieldEnd);
+    if (!number) {
+        fieldEnd = std::find_if(start, end, endsNumber);
+        number = readLeadingNumber(std::string_view(start, std::size_t(fieldEnd - start)));
+    }
+    m_pos = fieldEnd - text;
     skipBlanks();
-    if (!atEnd() && (m_text[m_pos] == ',' || isLineEnd(m_text[m_pos])))
+    if (!atEnd() && (m_text.at(m_pos) == ',' || isLineEnd(m_text.at(m_pos))))
         skipDelimiter();
-    return readLeadingNumber(field);
+    return number;
 }
 
 std::optional<QByteArray> TextReader::readLine()

@@ -31,6 +31,8 @@ private:
     void skipBlanks();
     void skipDelimiter();
 
+    // Read with at(): operator[] on a non-const QByteArray checks for
+    // sharing at every byte.
     QByteArray m_text;
     qsizetype m_pos = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/ClassicControls.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -31,6 +32,10 @@ PlotColors::PlotColors(QWidget *window)
     placeControl(frame, "Frame2", 12480, 2880, 2295, 1455);
     frame->setFont(sansSerif(8.25));
     setBackground(frame, buttonFace);
+    // A group of its own for the keyboard too: Qt counts option buttons
+    // anywhere below the window as the equation options' group, so tabbing
+    // onto an equation would otherwise take the colours out of the tab order.
+    auto *group = new QButtonGroup(frame);
 
     for (const ColorOption &entry : kColorOptions) {
         auto *option = new QRadioButton(QLatin1String(entry.caption), frame);
@@ -38,6 +43,7 @@ PlotColors::PlotColors(QWidget *window)
         option->setFont(sansSerif(8.25));
         option->setBackgroundRole(QPalette::Window);
         setBackground(option, buttonFace);
+        group->addButton(option);
         m_options.push_back({option, bgrColor(entry.color)});
     }
     m_options.front().button->setChecked(true);

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 
 namespace {
 
@@ -32,13 +35,37 @@ void placeHorizontalLine(LineShape *line, int y)
     line->setEnds(kHorizontalLineLeft, y, kHorizontalLineRight, y);
 }
 
+// A scroll bar that shows when it has the keyboard focus, by a focus frame
+// around its thumb, as the classic platform's bars show it by blinking the
+// thumb: the toolkit's styles mark no focus on scroll bars.
+class FocusMarkingScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider bar;
+        initStyleOption(&bar);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this);
+        QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
+
 // A bar whose value is a line's position in twips, moved one twip by an arrow
-// or a click on the track, and only at the end of a thumb drag.
-QScrollBar *addBar(QWidget *window, const char *name, Qt::Orientation orientation, int left, int top, int width,
-                   int height, int minimum, int maximum)
+// or a click on the track, and only at the end of a thumb drag. Screen
+// readers name it by the line it moves.
+QScrollBar *addBar(QWidget *window, const char *name, const QString &accessibleName, Qt::Orientation orientation,
+                   int left, int top, int width, int height, int minimum, int maximum)
 {
-    auto *bar = new QScrollBar(orientation, window);
+    auto *bar = new FocusMarkingScrollBar(orientation, window);
     placeControl(bar, name, left, top, width, height);
+    bar->setAccessibleName(accessibleName);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(1);
@@ -73,8 +100,10 @@ QLineEdit *addReadout(QWidget *window, const char *name, const QString &accessib
 
 RedLines::RedLines(QWidget *window, ErasePlot erasePlot) : QObject(window), m_erasePlot(std::move(erasePlot))
 {
-    HScroll1 = addBar(window, "HScroll1", Qt::Horizontal, 840, 7440, 9495, 255, 1000, 10000);
-    VScroll1 = addBar(window, "VScroll1", Qt::Vertical, 11520, 0, 255, 7575, 200, 7100);
+    HScroll1 = addBar(window, "HScroll1", QStringLiteral("Vertical red line"), Qt::Horizontal, 840, 7440, 9495, 255,
+                      1000, 10000);
+    VScroll1 = addBar(window, "VScroll1", QStringLiteral("Horizontal red line"), Qt::Vertical, 11520, 0, 255, 7575,
+                      200, 7100);
     Text1 = addReadout(window, "Text1", QStringLiteral("X"), 7680, 8520, 735, 330);
     Text2 = addReadout(window, "Text2", QStringLiteral("Y"), 8640, 8520, 735, 345);
     Command1 = new QPushButton(QStringLiteral("Reset Red Lines"), window);

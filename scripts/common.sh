@@ -19,6 +19,9 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation fonts-dejavu-core)
+# The accessibility check: a virtual display, keys typed into it, a D-Bus
+# session with the accessibility bus, and the system python's AT-SPI client.
+TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
 
 # build_kurvex <folder> [cmake options...]
 build_kurvex() {

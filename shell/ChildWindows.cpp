@@ -63,6 +63,10 @@ void ChildWindows::open(Form form)
 
     QMdiSubWindow *sub = m_area->addSubWindow(child, flagsFor(placement));
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame around a child is no tab stop: Tab goes from the child's last
+    // control straight to its first, and a screen reader announces that
+    // control instead of the window passed through.
+    sub->setFocusPolicy(Qt::ClickFocus);
     sub->adjustSize(); // the design client size with the sub-window's frame around it
     sub->move(twipsPoint(placement.design.x(), placement.design.y()));
     if (placement.fixedSize && !maximize)

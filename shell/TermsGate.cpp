@@ -32,7 +32,7 @@ QString readTermsText(FileChannel &files, const QString &licensePath)
 void recordAcceptance(FileChannel &files, const QString &agreePath)
 {
     files.close();
-    files.openOutput(agreePath);
+    files.openReplacement(agreePath);
     files.writeLine(QByteArrayView("yes"));
     files.close();
 }

@@ -14,5 +14,6 @@ bool termsMustBeShown(FileChannel &files, const QString &agreePath);
 // The whole terms text, each line followed by CR LF.
 QString readTermsText(FileChannel &files, const QString &licensePath);
 
-// Rewrites agree.dat as the single line "yes".
+// Rewrites agree.dat as the single line "yes", in one step: an interrupted
+// write leaves the old file as it was.
 void recordAcceptance(FileChannel &files, const QString &agreePath);

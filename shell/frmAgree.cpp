@@ -56,6 +56,8 @@ frmAgree::frmAgree(Platform &platform) : m_platform(platform)
     Text1 = new QPlainTextEdit(this);
     placeControl(Text1, "Text1", 1200, 1440, 7095, 4695);
     Text1->setFont(sansSerif(8.25));
+    // No label names the box for a screen reader.
+    Text1->setAccessibleName(QStringLiteral("License Agreement"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
     QPalette textPalette = Text1->palette();

@@ -26,6 +26,7 @@ frmWelcome::frmWelcome()
     setBackground(picture, palette().color(QPalette::Button));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
+    picture->setAccessibleName(QStringLiteral("Tolvane Associates logo"));
 
     // Load reaction: the version line replaces the design text.
     addLabel(this, "Label5", versionLine(), 5160, 7440, 4215, 495, timesNewRoman(22.5, boldItalic), background)

@@ -53,7 +53,8 @@ private slots:
     void readNumber();
 
     void everyByteComesBack();
-    void outputReplacesTheFileOnlyWhenClosed();
+    void outputEmptiesTheFileAtOnce();
+    void replacementTakesThePlaceOnlyWhenClosed();
     void failures_data();
     void failures();
     void closeIsHarmlessWhenNothingIsOpen();
@@ -155,12 +156,25 @@ void TestFileChannel::everyByteComesBack()
     channel.close();
 }
 
-void TestFileChannel::outputReplacesTheFileOnlyWhenClosed()
+void TestFileChannel::outputEmptiesTheFileAtOnce()
+{
+    const QString path = m_dir.filePath("inplace.txt");
+    writeFile(path, "old\r\n");
+    DiskFileChannel channel;
+    channel.openOutput(path);
+    QCOMPARE(contentsOf(path), QByteArray());
+    for (int i = 0; i < 20000; ++i) // more than one buffer's worth
+        channel.writeLine(QByteArrayView("new"));
+    channel.close();
+    QCOMPARE(contentsOf(path).size(), 20000 * 5);
+}
+
+void TestFileChannel::replacementTakesThePlaceOnlyWhenClosed()
 {
     const QString path = m_dir.filePath("replace.txt");
     writeFile(path, "old\r\n");
     DiskFileChannel channel;
-    channel.openOutput(path);
+    channel.openReplacement(path);
     for (int i = 0; i < 20000; ++i) // more than one buffer's worth
         channel.writeLine(QByteArrayView("new"));
     QCOMPARE(contentsOf(path), QByteArray("old\r\n"));
@@ -171,7 +185,7 @@ void TestFileChannel::outputReplacesTheFileOnlyWhenClosed()
     // A channel dropped without closing leaves the old file as it was.
     {
         DiskFileChannel abandoned;
-        abandoned.openOutput(path);
+        abandoned.openReplacement(path);
         abandoned.writeLine(QByteArrayView("half"));
     }
     QCOMPARE(contentsOf(path).size(), 20000 * 5);
@@ -191,6 +205,8 @@ void TestFileChannel::failures_data()
     QTest::newRow("line past end") << "linePastEnd" << "empty.txt" << 62;
     QTest::newRow("output under a regular file") << "output" << "empty.txt/plot.dat" << 76;
     QTest::newRow("output onto a folder") << "output" << "folder" << 75;
+    QTest::newRow("replacement under a regular file") << "replacement" << "empty.txt/agree.dat" << 76;
+    QTest::newRow("replacement of a folder") << "replacement" << "folder" << 75;
     QTest::newRow("write when nothing is open") << "write" << "" << 52;
 }
 
@@ -215,6 +231,9 @@ void TestFileChannel::failures()
             channel.readLine();
         } else if (operation == "output") {
             channel.openOutput(path);
+            channel.close();
+        } else if (operation == "replacement") {
+            channel.openReplacement(path);
             channel.close();
         } else {
             channel.writeLine(QByteArrayView("x"));

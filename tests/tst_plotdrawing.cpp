@@ -166,7 +166,8 @@ void TestPlotDrawing::circle()
     QVERIFY(!pixels.isEmpty());
     for (const QPoint pixel : pixels) {
         const double off = QLineF(centre, QPointF(pixel) + QPointF(0.5, 0.5)).length() - radius;
-        QVERIFY2(std::abs(off) <= 1.5, qPrintable(QStringLiteral("(%1, %2) is %3 off").arg(pixel.x()).arg(pixel.y()).arg(off)));
+        QVERIFY2(std::abs(off) <= 1.5,
+                 qPrintable(QStringLiteral("(%1, %2) is %3 off").arg(pixel.x()).arg(pixel.y()).arg(off)));
         QVERIFY(changed.contains(pixel));
         QCOMPARE(layer.image().pixelColor(pixel), QColor(Qt::magenta));
     }

@@ -418,7 +418,8 @@ void TestPlotWindow::pointFileFailure_data()
 }
 
 // The press shows one message and draws nothing; the program, what was typed
-// and what was drawn before all stay.
+// and what was drawn before all stay. (The point file itself is written in
+// place, so after a failure it holds whatever got written.)
 void TestPlotWindow::pointFileFailure()
 {
     QFETCH(bool, folderIsAFile);
@@ -435,7 +436,6 @@ void TestPlotWindow::pointFileFailure()
     m_plot->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
 
-    const int before = folderIsAFile ? 0 : 4000;
     if (!folderIsAFile)
         click("Command2");
     disk.full = true;
@@ -452,7 +452,6 @@ void TestPlotWindow::pointFileFailure()
     QCOMPARE(m_plot->PlotColor, QColor(Qt::red));
     QCOMPARE(plottedPixels(*m_plot) > 0, !folderIsAFile);
     QCOMPARE(plottedColor(*m_plot, pixelOf(2, 4)).alpha(), 0); // y = 2x never drawn
-    QCOMPARE(m_folder->read(kPointFileName).count('\n'), before);
 }
 
 void TestPlotWindow::helpPageOverThePlotErasesWhatItCovered()

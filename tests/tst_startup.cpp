@@ -155,7 +155,10 @@ void TestStartup::unwritableAgreementStillOpensTheFrame()
 {
     // Root writes anywhere, so the failure is made at the channel.
     struct ReadOnlyDisk : DiskFileChannel {
-        void openOutput(const QString &path) override { throw RuntimeError(RuntimeError::PermissionDenied, path); }
+        void openReplacement(const QString &path) override
+        {
+            throw RuntimeError(RuntimeError::PermissionDenied, path);
+        }
     } files;
     AppFolder folder;
     folder.write("agree.dat", "no\r\n");

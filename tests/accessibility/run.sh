@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs the accessibility check of Kurvex on a virtual display of its own with
+# a private D-Bus session and accessibility bus, and cleans all of them up.
+#   tests/accessibility/run.sh <build folder>
+# Exit code: the check's; 77 (skipped) when a tool it needs is missing.
+set -euo pipefail
+
+build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$build/kurvex" ] || { echo "no kurvex in $build" >&2; exit 1; }
+
+for tool in Xvfb xdotool dbus-run-session "$bus_launcher"; do
+    command -v "$tool" >/dev/null || { echo "accessibility check skipped: $tool is missing"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+    { echo "accessibility check skipped: the system python has no pyatspi"; exit 77; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb gave no display within 10 s" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+# Files the session writes stay in the work folder.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+# In the session: the accessibility bus first, then the check, which starts
+# and ends the program itself; the bus goes with the session.
+status=0
+dbus-run-session -- bash -c '
+    "$1" --launch-immediately &
+    launcher=$!
+    trap "kill $launcher 2>/dev/null; wait $launcher 2>/dev/null" EXIT
+    /usr/bin/python3 "$2/check_accessibility.py" "$3"
+' - "$bus_launcher" "$here" "$build" || status=$?
+exit "$status"
