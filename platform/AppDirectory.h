@@ -22,9 +22,6 @@ public:
     QString readPath(const QString &fileName) const;
     QString writePath(const QString &fileName) const;
 
-    // Temporary: the same as readPath, until every caller says which it needs.
-    QString filePath(const QString &fileName) const { return readPath(fileName); }
-
 private:
     bool redirected() const;
 

@@ -208,10 +208,11 @@ void frmPlot2::equationClicked(Equation equation)
 
 void frmPlot2::plotThroughPointFile(const Sampler &sample)
 {
-    const QString pointFile = m_platform.appDirectory.filePath(kPointFileName);
+    const AppDirectory &folder = m_platform.appDirectory;
     try {
-        sample(m_platform.files, pointFile);
-        m_canvas->update(PlotPointFile(m_platform.files, pointFile, PlotColor, m_canvas->layer()));
+        sample(m_platform.files, folder.writePath(kPointFileName));
+        m_canvas->update(
+            PlotPointFile(m_platform.files, folder.readPath(kPointFileName), PlotColor, m_canvas->layer()));
     } catch (const RuntimeError &error) {
         // Reported rather than fatal: what the learner typed and drew stays.
         m_platform.desktop.showMessage(QCoreApplication::applicationName(), error.message());

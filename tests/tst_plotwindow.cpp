@@ -429,7 +429,7 @@ void TestPlotWindow::pointFileFailure()
     FillingDisk disk;
     Platform platform{AppDirectory(folderIsAFile ? m_folder->path("file") : m_folder->dir.path()), disk,
                       m_folder->registry, m_folder->desktop};
-    const QString pointFile = platform.appDirectory.filePath(kPointFileName);
+    const QString pointFile = platform.appDirectory.writePath(kPointFileName);
     disk.path = pointFile;
     m_plot = std::make_unique<frmPlot2>(platform, m_windows);
     m_plot->resize(1000, 720);
