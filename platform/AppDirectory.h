@@ -16,8 +16,6 @@ public:
     // for Kurvex.
     static AppDirectory ofExecutable();
 
-    QString folder() const { return m_folder; }
-
     // Where to read the named file from, and where to write it.
     QString readPath(const QString &fileName) const;
     QString writePath(const QString &fileName) const;
