@@ -44,7 +44,7 @@ case "$mode" in
     done
     ;;
 --package)
-    install_missing "${BUILD_PACKAGES[@]}" appstream desktop-file-utils
+    install_missing "${BUILD_PACKAGES[@]}" appstream desktop-file-utils file dpkg-dev
     build_kurvex "$KURVEX_SOURCE/build"
     (cd "$KURVEX_SOURCE/build" && cpack -G DEB >/dev/null)
     "$KURVEX_SOURCE/scripts/check-package.sh" "$KURVEX_SOURCE/build/kurvex_4.0.0_amd64.deb"
