@@ -1,5 +1,9 @@
 #include "info/CurveHelpPages.h"
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 constexpr HelpLabel kLineLabels[] = {
@@ -61,28 +65,6 @@ constexpr HelpLabel kCircleLabels[] = {
     {"Label18", "2. Adjust the value of h, k and r to see the effect they have on the plot.", 960, 4920, 8055, 735},
 };
 
-constexpr HelpLabel kEllipseLabels[] = {
-    {"Label1", "1. The general equation of an ellipse is:", 720, 720, 7815, 495},
-    {"Label3", "2", 3000, 1200, 375, 255},
-    {"Label7", "2", 4560, 1200, 375, 255},
-    {"Label2", "(x - h)", 2160, 1440, 855, 375},
-    {"Label6", " (y - k)", 3600, 1440, 975, 375},
-    {"Label4", "=  1", 4920, 1440, 735, 255},
-    {"Label5", "________", 2160, 1800, 855, 255, HelpLabel::FractionBar},
-    {"Label8", "________", 3720, 1800, 855, 255, HelpLabel::FractionBar},
-    {"Label11", "+", 3240, 1920, 375, 255},
-    {"Label12", "2", 2640, 2160, 375, 255},
-    {"Label13", "2", 4440, 2160, 375, 375},
-    {"Label9", "a", 2400, 2400, 375, 255},
-    {"Label10", "b", 4080, 2400, 255, 375},
-    {"Label14", "h = center location on the x axis", 2760, 3240, 4215, 375},
-    {"Label15", "k = center location on the y axis", 2760, 3720, 4335, 495},
-    {"Label16", "a = length of the x axis", 2760, 4320, 2895, 255},
-    {"Label17", "b = length of the y axis", 2760, 4920, 4095, 375},
-    {"Label18", "2. Adjust the value of h,k,a, and b to see the effect they have on the plot.", 960, 5520, 8055,
-     735},
-};
-
 constexpr HelpLabel kParabolaLabels[] = {
     {"Label1", "1. The general equation of an parabola is:", 480, 960, 7815, 495},
     {"Label3", "2", 5520, 1440, 375, 255},
@@ -95,6 +77,26 @@ constexpr HelpLabel kParabolaLabels[] = {
     {"Label16", "a = curvature", 2520, 4560, 2895, 255},
     {"Label18", "2. Adjust the value of h,k and a to see the effect they have on the plot.", 720, 5160, 8055, 735},
 };
+
+// The ellipse page is the hyperbola page with four differences.
+std::vector<HelpLabel> ellipseLabels()
+{
+    std::vector<HelpLabel> labels(std::begin(kHyperbolaLabels), std::end(kHyperbolaLabels));
+    for (HelpLabel &label : labels) {
+        const std::string_view name = label.name;
+        if (name == "Label1") {
+            label.text = "1. The general equation of an ellipse is:";
+        } else if (name == "Label11") {
+            label.text = "+";
+        } else if (name == "Label14") {
+            label.width = 4215;
+        } else if (name == "Label18") {
+            label.left = 960;
+            label.top = 5520;
+        }
+    }
+    return labels;
+}
 
 const QRect kUpperDesign(60, 345, 4680, 3195);
 const QRect kLowerDesign(60, 630, 4680, 3195);
@@ -142,7 +144,7 @@ frmHelp5::frmHelp5(Windows &windows)
 frmHelp6::frmHelp6(Windows &windows)
     : HelpPage("frmHelp6", QStringLiteral("Ellipse Help"), {.design = kUpperDesign})
 {
-    addLabels(kEllipseLabels);
+    addLabels(ellipseLabels());
     addExitCommand(backToPlot(windows, Form::EllipseHelp));
 }
 

@@ -1,3 +1,4 @@
+#include "FrameDriver.h"
 #include "TestSupport.h"
 
 #include "plot/frmPlot2.h"
@@ -12,28 +13,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-QStringList menuCaptions(const MDIForm1 &frame)
-{
-    QStringList captions;
-    for (const QAction *item : frame.menuBar()->actions())
-        captions << item->text();
-    return captions;
-}
-
-void choose(MDIForm1 &frame, const QString &caption)
-{
-    for (QAction *item : frame.menuBar()->actions()) {
-        if (item->text() == caption) {
-            item->trigger();
-            // Closed windows are deleted later, from the event loop.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-            return;
-        }
-    }
-    QFAIL(qPrintable("no menu command " + caption));
-}
 
 const QStringList kFrameMenu{"Help", "Kurvex", "About", "Exit"};
 const QStringList kPlotMenu{"Line Help",    "Hyberbola Help", "Cubic Help", "Circle Help",
@@ -125,7 +104,7 @@ void TestFrame::navigation()
     QFETCH(bool, welcomeOpen);
     QFETCH(bool, plotOpen);
     for (const QString &command : commands)
-        choose(*m_frame, command);
+        QVERIFY(choose(*m_frame, command));
     QCOMPARE(menuCaptions(*m_frame), menu);
     QCOMPARE(m_frame->windowTitle(), title);
     QCOMPARE(m_frame->windows().isOpen(Form::Welcome), welcomeOpen);
@@ -134,7 +113,7 @@ void TestFrame::navigation()
 
 void TestFrame::openingAnOpenWindowChangesNothing()
 {
-    choose(*m_frame, "Kurvex");
+    QVERIFY(choose(*m_frame, "Kurvex"));
     ChildWindow *plot = m_frame->windows().window(Form::Plot);
     m_frame->windows().open(Form::Plot);
     QCOMPARE(m_frame->windows().window(Form::Plot), plot);
@@ -143,12 +122,12 @@ void TestFrame::openingAnOpenWindowChangesNothing()
 
 void TestFrame::reopenedPlotWindowIsFresh()
 {
-    choose(*m_frame, "Kurvex");
+    QVERIFY(choose(*m_frame, "Kurvex"));
     QPointer<ChildWindow> first = m_frame->windows().window(Form::Plot);
     first->setProperty("touched", true);
-    choose(*m_frame, "Exit");
+    QVERIFY(choose(*m_frame, "Exit"));
     QVERIFY(first.isNull());
-    choose(*m_frame, "Kurvex");
+    QVERIFY(choose(*m_frame, "Kurvex"));
     ChildWindow *second = m_frame->windows().window(Form::Plot);
     QVERIFY(second);
     QVERIFY(!second->property("touched").isValid());
@@ -157,14 +136,14 @@ void TestFrame::reopenedPlotWindowIsFresh()
 void TestFrame::exitEndsAtOnce()
 {
     QSignalSpy ended(m_frame.get(), &MDIForm1::programEnded);
-    choose(*m_frame, "Exit");
+    QVERIFY(choose(*m_frame, "Exit"));
     QCOMPARE(ended.count(), 1);
 }
 
 void TestFrame::closeBoxClosesEveryWindow()
 {
-    choose(*m_frame, "Kurvex");
-    choose(*m_frame, "Line Help");
+    QVERIFY(choose(*m_frame, "Kurvex"));
+    QVERIFY(choose(*m_frame, "Line Help"));
     QSignalSpy ended(m_frame.get(), &MDIForm1::programEnded);
     m_frame->close();
     QCOMPARE(ended.count(), 1);

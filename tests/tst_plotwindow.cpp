@@ -1,3 +1,4 @@
+#include "FrameDriver.h"
 #include "TestSupport.h"
 
 #include "platform/Twips.h"
@@ -61,19 +62,6 @@ public:
 frmPlot2 *plotWindowOf(MDIForm1 &frame)
 {
     return qobject_cast<frmPlot2 *>(frame.windows().window(Form::Plot));
-}
-
-void choose(MDIForm1 &frame, const QString &caption)
-{
-    for (QAction *item : frame.menuBar()->actions()) {
-        if (item->text() == caption) {
-            item->trigger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-            return;
-        }
-    }
-    QFAIL(qPrintable("no menu command " + caption));
 }
 
 } // namespace
@@ -460,14 +448,14 @@ void TestPlotWindow::helpPageOverThePlotErasesWhatItCovered()
     frame.resize(1100, 800);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    choose(frame, "Kurvex");
+    QVERIFY(choose(frame, "Kurvex"));
     frmPlot2 *plot = plotWindowOf(frame);
     plot->findChild<QLineEdit *>("Text5")->setText("-1");
     plot->findChild<QPushButton *>("Command2")->click();
     QVERIFY(plottedPixels(*plot) > 0);
 
-    choose(frame, "Line Help");
-    choose(frame, "Exit");
+    QVERIFY(choose(frame, "Line Help"));
+    QVERIFY(choose(frame, "Exit"));
     QCOMPARE(plotWindowOf(frame), plot);
     QCOMPARE(plottedPixels(*plot), 0);
     QCOMPARE(plot->findChild<QLineEdit *>("Text5")->text(), QStringLiteral("-1"));
@@ -479,11 +467,11 @@ void TestPlotWindow::reopenedPlotWindowIsBlackAgain()
     frame.resize(1100, 800);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    choose(frame, "Kurvex");
+    QVERIFY(choose(frame, "Kurvex"));
     plotWindowOf(frame)->findChild<QRadioButton *>("Option8")->click();
     QCOMPARE(plotWindowOf(frame)->PlotColor, QColor(Qt::red));
-    choose(frame, "Exit");
-    choose(frame, "Kurvex");
+    QVERIFY(choose(frame, "Exit"));
+    QVERIFY(choose(frame, "Kurvex"));
     QCOMPARE(plotWindowOf(frame)->PlotColor, QColor(Qt::black));
     QVERIFY(plotWindowOf(frame)->findChild<QRadioButton *>("Option7")->isChecked());
 }
