@@ -13,6 +13,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// A file's bytes, or "<missing>".
+inline QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 // An application directory of the test's own, on the real disk.
 struct AppFolder {
     QTemporaryDir dir;
@@ -23,20 +37,8 @@ struct AppFolder {
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    void write(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(path(name)));
-        file.write(bytes);
-    }
-
-    // The file's bytes, or "<missing>".
-    QByteArray read(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    void write(const QString &name, const QByteArray &bytes) const { writeFile(path(name), bytes); }
+    QByteArray read(const QString &name) const { return contentsOf(path(name)); }
 };
 
 // Records run-time errors instead of showing them.

@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "platform/DiskFileChannel.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextReader.h"
@@ -24,19 +26,6 @@ QByteArrayList readAllLines(const QByteArray &text)
     while (auto line = reader.readLine())
         lines << *line;
     return lines;
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace
