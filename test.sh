@@ -5,6 +5,7 @@
 #                          UndefinedBehaviorSanitizer, in build-asan/
 #   ./test.sh --fuzz [S]   every fuzzer for S seconds (default 20), in build-fuzz/
 #   ./test.sh --package    builds the Debian package in build/ and checks it
+set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 export QT_QPA_PLATFORM=offscreen
@@ -13,14 +14,13 @@ mode=${1:-}
 case "$mode" in
 "")
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build_kurvex "$KURVEX_SOURCE/build"
+    build_kurvex "$KURVEX_SOURCE/build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     ctest --test-dir "$KURVEX_SOURCE/build" --output-on-failure -j "$JOBS"
     ;;
 --sanitize)
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    build_kurvex "$KURVEX_SOURCE/build-asan" -DCMAKE_BUILD_TYPE=Debug \
-        "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+    build_kurvex "$KURVEX_SOURCE/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKURVEX_SANITIZERS=ON \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     # Only the toolkit's own one-time allocations are let off.
     export LSAN_OPTIONS="suppressions=$KURVEX_SOURCE/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

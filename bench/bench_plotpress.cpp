@@ -10,7 +10,7 @@
 #include "plot/PointFile.h"
 #include "plot/Sampling.h"
 #include "plot/frmPlot2.h"
-#include "shell/ChildWindow.h"
+#include "windows/ChildWindow.h"
 
 #include <QPushButton>
 #include <QRadioButton>

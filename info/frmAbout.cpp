@@ -77,16 +77,16 @@ frmAbout::frmAbout(Platform &platform, Windows &windows)
     placeControl(lblLink, "lblLink", 1560, 2400, 3135, 255);
     setBackground(lblLink, face);
     lblLink->showAddress(Publisher::homePage());
-    connect(lblLink, &LinkLabel::clicked, this, &frmAbout::lblLink_Click);
+    connect(lblLink, &LinkLabel::clicked, this, &frmAbout::lblLinkClicked);
 
     lblDisclaimer = addLabel(this, "lblDisclaimer", QString(), 255, 2880, 3870, 825, font, face);
     setTextColor(lblDisclaimer, Qt::black);
 
     cmdOK = addButton(this, "cmdOK", QStringLiteral("OK"), 4245, 2880, 1467, 345);
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOKClicked);
     cmdSysInfo = addButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), 4260, 3315, 1452, 345);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfoClicked);
 
     setTabOrder(cmdOK, cmdSysInfo);
     setTabOrder(cmdSysInfo, picIcon);
@@ -118,12 +118,12 @@ void frmAbout::paintEvent(QPaintEvent *)
     painter.drawLine(twipsLine(240, 2760, 5657, 2760));
 }
 
-void frmAbout::cmdOK_Click()
+void frmAbout::cmdOKClicked()
 {
     m_windows.close(Form::About);
     m_windows.open(Form::Welcome);
 }
 
-void frmAbout::cmdSysInfo_Click() { StartSysInfo(m_platform.registry, m_platform.desktop); }
+void frmAbout::cmdSysInfoClicked() { StartSysInfo(m_platform.registry, m_platform.desktop); }
 
-void frmAbout::lblLink_Click() { m_platform.desktop.openDocument(lblLink->text()); }
+void frmAbout::lblLinkClicked() { m_platform.desktop.openDocument(lblLink->text()); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "shell/ChildWindow.h"
+#include "windows/ChildWindow.h"
 
 class LinkLabel;
 class QLabel;
@@ -29,9 +29,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
-    void lblLink_Click();
+    void cmdOKClicked();
+    void cmdSysInfoClicked();
+    void lblLinkClicked();
 
     Platform &m_platform;
     Windows &m_windows;

@@ -34,7 +34,7 @@ frmhelp::frmhelp(Desktop &desktop, Windows &windows)
     lblLink = new LinkLabel(this);
     placeControl(lblLink, "lblLink", 6240, 2040, 4575, 375);
     setBackground(lblLink, kTitleTextColor);
-    connect(lblLink, &LinkLabel::clicked, this, &frmhelp::lblLink_Click);
+    connect(lblLink, &LinkLabel::clicked, this, &frmhelp::lblLinkClicked);
 
     // Load reaction.
     lblLink->showAddress(Publisher::cataloguePage());
@@ -42,4 +42,4 @@ frmhelp::frmhelp(Desktop &desktop, Windows &windows)
     addExitCommand([&windows] { windows.close(Form::GeneralHelp); });
 }
 
-void frmhelp::lblLink_Click() { m_desktop.openDocument(lblLink->text()); }
+void frmhelp::lblLinkClicked() { m_desktop.openDocument(lblLink->text()); }

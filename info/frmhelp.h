@@ -15,7 +15,7 @@ public:
     LinkLabel *lblLink;
 
 private:
-    void lblLink_Click();
+    void lblLinkClicked();
 
     Desktop &m_desktop;
 };

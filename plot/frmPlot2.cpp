@@ -95,7 +95,7 @@ void frmPlot2::connectControls()
     for (const EquationPanels::Option &option : m_panels->options()) {
         connect(option.button, &QRadioButton::toggled, this, [this, equation = option.equation](bool checked) {
             if (checked)
-                equationClicked(equation);
+                OptionClicked(equation);
         });
     }
     for (const PlotColors::Option &option : m_colors->options()) {
@@ -104,13 +104,13 @@ void frmPlot2::connectControls()
                 PlotColor = color;
         });
     }
-    connect(m_panels->Command2, &QPushButton::clicked, this, &frmPlot2::linePlotClicked);
-    connect(m_panels->Command4, &QPushButton::clicked, this, &frmPlot2::circlePlotClicked);
-    connect(m_panels->Command5, &QPushButton::clicked, this, &frmPlot2::parabolaPlotClicked);
-    connect(m_panels->Command9, &QPushButton::clicked, this, &frmPlot2::cubicPlotClicked);
-    connect(m_panels->Command7, &QPushButton::clicked, this, &frmPlot2::ellipsePlotClicked);
-    connect(m_panels->Command8, &QPushButton::clicked, this, &frmPlot2::hyperbolaPlotClicked);
-    connect(m_panels->cmdClear, &QPushButton::clicked, this, &frmPlot2::clearPlotClicked);
+    connect(m_panels->Command2, &QPushButton::clicked, this, &frmPlot2::Command2Clicked);
+    connect(m_panels->Command4, &QPushButton::clicked, this, &frmPlot2::Command4Clicked);
+    connect(m_panels->Command5, &QPushButton::clicked, this, &frmPlot2::Command5Clicked);
+    connect(m_panels->Command9, &QPushButton::clicked, this, &frmPlot2::Command9Clicked);
+    connect(m_panels->Command7, &QPushButton::clicked, this, &frmPlot2::Command7Clicked);
+    connect(m_panels->Command8, &QPushButton::clicked, this, &frmPlot2::Command8Clicked);
+    connect(m_panels->cmdClear, &QPushButton::clicked, this, &frmPlot2::cmdClearClicked);
 }
 
 frmPlot2::~frmPlot2() = default;
@@ -199,7 +199,7 @@ void frmPlot2::uncover(const QRect &area)
     erasePlot(area);
 }
 
-void frmPlot2::equationClicked(Equation equation)
+void frmPlot2::OptionClicked(Equation equation)
 {
     // What was plotted where panel controls appear or disappear is lost.
     for (const QRect &area : m_panels->show(equation))
@@ -219,13 +219,13 @@ void frmPlot2::plotThroughPointFile(const Sampler &sample)
     }
 }
 
-void frmPlot2::linePlotClicked()
+void frmPlot2::Command2Clicked()
 {
     const LineParameters line{valueOf(m_panels->Text5), valueOf(m_panels->Text6)};
     plotThroughPointFile([&line](FileChannel &files, const QString &path) { SampleLine(files, path, line); });
 }
 
-void frmPlot2::parabolaPlotClicked()
+void frmPlot2::Command5Clicked()
 {
     const ParabolaParameters parabola{valueOf(m_panels->Text10), valueOf(m_panels->Text11),
                                       valueOf(m_panels->Text12)};
@@ -233,33 +233,33 @@ void frmPlot2::parabolaPlotClicked()
         [&parabola](FileChannel &files, const QString &path) { SampleParabola(files, path, parabola); });
 }
 
-void frmPlot2::cubicPlotClicked()
+void frmPlot2::Command9Clicked()
 {
     const CubicParameters cubic{valueOf(m_panels->Text19), valueOf(m_panels->Text20), valueOf(m_panels->Text21)};
     plotThroughPointFile([&cubic](FileChannel &files, const QString &path) { SampleCubic(files, path, cubic); });
 }
 
-void frmPlot2::ellipsePlotClicked()
+void frmPlot2::Command7Clicked()
 {
     const ConicParameters ellipse = conicParameters(*m_panels);
     plotThroughPointFile(
         [&ellipse](FileChannel &files, const QString &path) { SampleEllipse(files, path, ellipse); });
 }
 
-void frmPlot2::hyperbolaPlotClicked()
+void frmPlot2::Command8Clicked()
 {
     const ConicParameters hyperbola = conicParameters(*m_panels);
     plotThroughPointFile(
         [&hyperbola](FileChannel &files, const QString &path) { SampleHyperbola(files, path, hyperbola); });
 }
 
-void frmPlot2::circlePlotClicked()
+void frmPlot2::Command4Clicked()
 {
     const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
     m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
 }
 
-void frmPlot2::clearPlotClicked()
+void frmPlot2::cmdClearClicked()
 {
     erasePlot(rect());
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "plot/EquationPanels.h"
-#include "shell/ChildWindow.h"
+#include "windows/ChildWindow.h"
 
 #include <QColor>
 
@@ -44,14 +44,15 @@ private:
     void setFocusOrder();
     void connectControls();
 
-    void equationClicked(Equation equation);
-    void linePlotClicked();
-    void circlePlotClicked();
-    void parabolaPlotClicked();
-    void cubicPlotClicked();
-    void ellipsePlotClicked();
-    void hyperbolaPlotClicked();
-    void clearPlotClicked();
+    // One handler per control event, named for the control.
+    void OptionClicked(Equation equation); // any of the six equation options
+    void Command2Clicked(); // "Line Plot"
+    void Command4Clicked(); // "Circle Plot"
+    void Command5Clicked(); // "Parabola Plot"
+    void Command9Clicked(); // "Cubic Plot"
+    void Command7Clicked(); // "Ellipse Plot"
+    void Command8Clicked(); // "Hyperbola Plot"
+    void cmdClearClicked(); // "Clear Plot"
 
     using Sampler = std::function<void(FileChannel &files, const QString &pointFile)>;
     void plotThroughPointFile(const Sampler &sample);

@@ -4,7 +4,7 @@
 #include "info/frmAbout.h"
 #include "info/frmhelp.h"
 #include "plot/frmPlot2.h"
-#include "shell/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "shell/frmWelcome.h"
 
 #include <QAction>

@@ -78,7 +78,7 @@ frmAgree::frmAgree(Platform &platform) : m_platform(platform)
     setTabOrder(Option2, Command1);
     setTabOrder(Command1, Command2);
 
-    connect(Command1, &QPushButton::clicked, this, &frmAgree::nextClicked);
+    connect(Command1, &QPushButton::clicked, this, &frmAgree::Command1Clicked);
     connect(Command2, &QPushButton::clicked, this, &frmAgree::programEnded);
 
     const QSize client = twipsRect(0, 0, 9420, 8490).size();
@@ -95,7 +95,7 @@ bool frmAgree::mustBeShown(Platform &platform)
     return termsMustBeShown(platform.files, platform.appDirectory.readPath(kAgreeFile));
 }
 
-void frmAgree::nextClicked()
+void frmAgree::Command1Clicked()
 {
     if (!Option1->isChecked()) {
         emit programEnded();

@@ -33,7 +33,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void nextClicked();
+    void Command1Clicked();
 
     Platform &m_platform;
     bool m_accepted = false;

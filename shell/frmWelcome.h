@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ChildWindow.h"
+#include "windows/ChildWindow.h"
 
 // The frame's resting state: the program's name, logo and version.
 class frmWelcome : public ChildWindow {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>

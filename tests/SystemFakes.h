@@ -66,7 +66,7 @@ public:
         return programs.contains(path);
     }
     bool fileExists(const QString &path) const override { return files.contains(path); }
-    void showMessage(const QString &title, const QString &text) override { messages.append(title + ": " + text); }
+    void showMessage(const QString &title, const QString &text) override { messages.append(title + QStringLiteral(": ") + text); }
 
     QStringList programs; // those that start
     QStringList files;    // those that exist

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QStringList kFrameMenu{"Help", "Kurvex", "About", "Exit"};
+const QStringList kFrameMenu{u"Help"_s, u"Kurvex"_s, u"About"_s, u"Exit"_s};
 const QString kUnavailable = QStringLiteral("Kurvex: System Information Is Unavailable At This Time");
 
 QRect twips(int left, int top, int width, int height) { return twipsRect(left, top, width, height); }
@@ -73,7 +73,7 @@ void TestAbout::cleanup()
 
 frmAbout *TestAbout::openAbout()
 {
-    if (!choose(*m_frame, "About"))
+    if (!choose(*m_frame, u"About"_s))
         return nullptr;
     return about();
 }
@@ -174,7 +174,7 @@ void TestAbout::link()
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(m_folder->desktop.openedDocuments, QStringList{"http://www.tolvane.example"});
+    QCOMPARE(m_folder->desktop.openedDocuments, QStringList{u"http://www.tolvane.example"_s});
     QVERIFY(m_folder->desktop.messages.isEmpty());
 }
 
@@ -259,12 +259,12 @@ void TestAbout::navigation_data()
     QTest::addColumn<QString>("active");
     QTest::addColumn<QList<Form>>("open");
 
-    QTest::newRow("About") << QStringList{"About"} << "About Kurvex" << QList{Form::About};
-    QTest::newRow("About, About") << QStringList{"About", "About"} << "About Kurvex" << QList{Form::About};
-    QTest::newRow("About, Kurvex") << QStringList{"About", "Kurvex"} << "Plot" << QList{Form::Plot, Form::About};
-    QTest::newRow("About, Help") << QStringList{"About", "Help"} << "Help 1 -- General Information"
+    QTest::newRow("About") << QStringList{u"About"_s} << u"About Kurvex"_s << QList{Form::About};
+    QTest::newRow("About, About") << QStringList{u"About"_s, u"About"_s} << u"About Kurvex"_s << QList{Form::About};
+    QTest::newRow("About, Kurvex") << QStringList{u"About"_s, u"Kurvex"_s} << u"Plot"_s << QList{Form::Plot, Form::About};
+    QTest::newRow("About, Help") << QStringList{u"About"_s, u"Help"_s} << u"Help 1 -- General Information"_s
                                  << QList{Form::GeneralHelp, Form::About};
-    QTest::newRow("Kurvex, Exit, About") << QStringList{"Kurvex", "Exit", "About"} << "About Kurvex"
+    QTest::newRow("Kurvex, Exit, About") << QStringList{u"Kurvex"_s, u"Exit"_s, u"About"_s} << u"About Kurvex"_s
                                          << QList{Form::About};
 }
 
@@ -292,7 +292,7 @@ void TestAbout::openedOverAMaximizedWindow()
     // "OK" still leads back to the welcome window, the plot window staying open.
     // The frame's menu, and so "About", is not on show while the plot window
     // is active: open it the way the frame does.
-    QVERIFY(choose(*m_frame, "Kurvex"));
+    QVERIFY(choose(*m_frame, u"Kurvex"_s));
     m_frame->windows().open(Form::About);
     frmAbout *window = about();
     QVERIFY(window);

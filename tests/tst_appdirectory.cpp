@@ -17,15 +17,15 @@ namespace {
 // made read-only; the user's folder does not exist yet.
 struct Installation {
     QTemporaryDir root;
-    QString programFolder = root.filePath("program");
-    QString userFolder = root.filePath("home/.local/share/Kurvex");
+    QString programFolder = root.filePath(u"program"_s);
+    QString userFolder = root.filePath(u"home/.local/share/Kurvex"_s);
     AppDirectory directory{programFolder, userFolder};
 
     Installation()
     {
         QDir().mkpath(programFolder);
-        writeFile(programFolder + "/agree.dat", "no\r\n");
-        writeFile(programFolder + "/license.txt", "Terms.\r\n");
+        writeFile(programFolder + u"/agree.dat"_s, "no\r\n");
+        writeFile(programFolder + u"/license.txt"_s, "Terms.\r\n");
     }
     ~Installation() { makeProgramFolderWritable(true); }
 
@@ -51,8 +51,8 @@ private slots:
 void TestAppDirectory::portableCopyKeepsEverythingInItsFolder()
 {
     Installation installed;
-    QCOMPARE(installed.directory.readPath("agree.dat"), installed.programFolder + "/agree.dat");
-    QCOMPARE(installed.directory.writePath("plot.dat"), installed.programFolder + "/plot.dat");
+    QCOMPARE(installed.directory.readPath(u"agree.dat"_s), installed.programFolder + u"/agree.dat"_s);
+    QCOMPARE(installed.directory.writePath(u"plot.dat"_s), installed.programFolder + u"/plot.dat"_s);
     QVERIFY(!QFileInfo::exists(installed.userFolder));
 }
 
@@ -64,18 +64,18 @@ void TestAppDirectory::protectedCopyWritesToTheUserFolder()
     installed.makeProgramFolderWritable(false);
 
     // Nothing of the user's yet: the installed file is read.
-    QCOMPARE(installed.directory.readPath("agree.dat"), installed.programFolder + "/agree.dat");
-    const QString plotFile = installed.directory.writePath("plot.dat");
-    QCOMPARE(plotFile, installed.userFolder + "/plot.dat");
+    QCOMPARE(installed.directory.readPath(u"agree.dat"_s), installed.programFolder + u"/agree.dat"_s);
+    const QString plotFile = installed.directory.writePath(u"plot.dat"_s);
+    QCOMPARE(plotFile, installed.userFolder + u"/plot.dat"_s);
 
     DiskFileChannel files;
     files.openOutput(plotFile);
     files.writeLine(QByteArrayView("1 2"));
     files.close();
     // What the user wrote is read back in place of any installed copy.
-    QCOMPARE(installed.directory.readPath("plot.dat"), plotFile);
+    QCOMPARE(installed.directory.readPath(u"plot.dat"_s), plotFile);
     QCOMPARE(contentsOf(plotFile), QByteArray("1 2\r\n"));
-    QCOMPARE(installed.directory.readPath("license.txt"), installed.programFolder + "/license.txt");
+    QCOMPARE(installed.directory.readPath(u"license.txt"_s), installed.programFolder + u"/license.txt"_s);
 }
 
 void TestAppDirectory::acceptingTermsOfAProtectedCopy()
@@ -96,8 +96,8 @@ void TestAppDirectory::acceptingTermsOfAProtectedCopy()
         startup.agreeWindow()->Command1->click();
         QVERIFY(startup.frame());
     }
-    QCOMPARE(contentsOf(installed.userFolder + "/agree.dat"), QByteArray("yes\r\n"));
-    QCOMPARE(contentsOf(installed.programFolder + "/agree.dat"), QByteArray("no\r\n"));
+    QCOMPARE(contentsOf(installed.userFolder + u"/agree.dat"_s), QByteArray("yes\r\n"));
+    QCOMPARE(contentsOf(installed.programFolder + u"/agree.dat"_s), QByteArray("no\r\n"));
 
     Startup again(installedPlatform);
     again.start();

@@ -59,7 +59,7 @@ private:
     }
     void press(const Curve &curve);
     void moveRedLinesThereAndBack();
-    QByteArray pointFile() const { return m_folder.read("plot.dat"); }
+    QByteArray pointFile() const { return m_folder.read(u"plot.dat"_s); }
     QImage layer() const { return m_plot->canvas()->layer().image(); }
 
     AppFolder m_folder;

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include "platform/DiskFileChannel.h"
 #include "platform/RuntimeError.h"
@@ -132,7 +132,7 @@ void TestFileChannel::everyByteComesBack()
     for (int byte = 1; byte < 256; ++byte)
         if (byte != '\r')
             allBytes.append(char(byte));
-    const QString path = m_dir.filePath("bytes.txt");
+    const QString path = m_dir.filePath(u"bytes.txt"_s);
     DiskFileChannel channel;
     channel.openOutput(path);
     channel.writeLine(QString::fromLatin1(allBytes));
@@ -147,7 +147,7 @@ void TestFileChannel::everyByteComesBack()
 
 void TestFileChannel::outputEmptiesTheFileAtOnce()
 {
-    const QString path = m_dir.filePath("inplace.txt");
+    const QString path = m_dir.filePath(u"inplace.txt"_s);
     writeFile(path, "old\r\n");
     DiskFileChannel channel;
     channel.openOutput(path);
@@ -160,7 +160,7 @@ void TestFileChannel::outputEmptiesTheFileAtOnce()
 
 void TestFileChannel::replacementTakesThePlaceOnlyWhenClosed()
 {
-    const QString path = m_dir.filePath("replace.txt");
+    const QString path = m_dir.filePath(u"replace.txt"_s);
     writeFile(path, "old\r\n");
     DiskFileChannel channel;
     channel.openReplacement(path);
@@ -169,7 +169,7 @@ void TestFileChannel::replacementTakesThePlaceOnlyWhenClosed()
     QCOMPARE(contentsOf(path), QByteArray("old\r\n"));
     channel.close();
     QCOMPARE(contentsOf(path).size(), 20000 * 5);
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter("replace"), QStringList{"replace.txt"});
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"replace"_s), QStringList{u"replace.txt"_s});
 
     // A channel dropped without closing leaves the old file as it was.
     {
@@ -178,7 +178,7 @@ void TestFileChannel::replacementTakesThePlaceOnlyWhenClosed()
         abandoned.writeLine(QByteArrayView("half"));
     }
     QCOMPARE(contentsOf(path).size(), 20000 * 5);
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter("replace"), QStringList{"replace.txt"});
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"replace"_s), QStringList{u"replace.txt"_s});
 }
 
 void TestFileChannel::failures_data()
@@ -204,24 +204,24 @@ void TestFileChannel::failures()
     QFETCH(QString, operation);
     QFETCH(QString, file);
     QFETCH(int, number);
-    QDir(m_dir.path()).mkpath("folder");
-    writeFile(m_dir.filePath("empty.txt"), "");
+    QDir(m_dir.path()).mkpath(u"folder"_s);
+    writeFile(m_dir.filePath(u"empty.txt"_s), "");
     const QString path = m_dir.filePath(file);
 
     DiskFileChannel channel;
     try {
-        if (operation == "input") {
+        if (operation == u"input"_s) {
             channel.openInput(path);
-        } else if (operation == "pastEnd") {
+        } else if (operation == u"pastEnd"_s) {
             channel.openInput(path);
             channel.readField();
-        } else if (operation == "linePastEnd") {
+        } else if (operation == u"linePastEnd"_s) {
             channel.openInput(path);
             channel.readLine();
-        } else if (operation == "output") {
+        } else if (operation == u"output"_s) {
             channel.openOutput(path);
             channel.close();
-        } else if (operation == "replacement") {
+        } else if (operation == u"replacement"_s) {
             channel.openReplacement(path);
             channel.close();
         } else {
@@ -236,7 +236,7 @@ void TestFileChannel::failures()
     }
     // The channel is usable again afterwards.
     channel.close();
-    channel.openInput(m_dir.filePath("empty.txt"));
+    channel.openInput(m_dir.filePath(u"empty.txt"_s));
     QVERIFY(channel.atEnd());
 }
 

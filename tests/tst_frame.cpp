@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 
 #include "plot/frmPlot2.h"
-#include "shell/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "shell/MDIForm1.h"
 
 #include <QAction>
@@ -14,9 +14,9 @@
 
 namespace {
 
-const QStringList kFrameMenu{"Help", "Kurvex", "About", "Exit"};
-const QStringList kPlotMenu{"Line Help",    "Hyberbola Help", "Cubic Help", "Circle Help",
-                            "Ellipse Help", "Parabola Help",  "Exit"};
+const QStringList kFrameMenu{u"Help"_s, u"Kurvex"_s, u"About"_s, u"Exit"_s};
+const QStringList kPlotMenu{u"Line Help"_s,    u"Hyberbola Help"_s, u"Cubic Help"_s, u"Circle Help"_s,
+                            u"Ellipse Help"_s, u"Parabola Help"_s,  u"Exit"_s};
 
 } // namespace
 
@@ -68,7 +68,7 @@ void TestFrame::startsWithTheWelcomeWindow()
     QVERIFY(windows.window(Form::Welcome)->parentWidget()->isMaximized());
     QCOMPARE(m_frame->windowTitle(), QStringLiteral("Kurvex - [Welcome]"));
     QCOMPARE(menuCaptions(*m_frame), kFrameMenu);
-    auto *version = windows.window(Form::Welcome)->findChild<QLabel *>("Label5");
+    auto *version = windows.window(Form::Welcome)->findChild<QLabel *>(u"Label5"_s);
     QCOMPARE(version->text(), QStringLiteral("Version 4.0.0"));
 }
 
@@ -81,18 +81,18 @@ void TestFrame::navigation_data()
     QTest::addColumn<bool>("welcomeOpen");
     QTest::addColumn<bool>("plotOpen");
 
-    QTest::newRow("Kurvex") << QStringList{"Kurvex"} << kPlotMenu << "Kurvex - [Plot]" << false << true;
-    QTest::newRow("Kurvex, Exit") << QStringList{"Kurvex", "Exit"} << kFrameMenu << "Kurvex - [Welcome]" << true
+    QTest::newRow("Kurvex") << QStringList{u"Kurvex"_s} << kPlotMenu << u"Kurvex - [Plot]"_s << false << true;
+    QTest::newRow("Kurvex, Exit") << QStringList{u"Kurvex"_s, u"Exit"_s} << kFrameMenu << u"Kurvex - [Welcome]"_s << true
                                   << false;
-    QTest::newRow("Kurvex, Line Help") << QStringList{"Kurvex", "Line Help"} << QStringList{"Exit"}
+    QTest::newRow("Kurvex, Line Help") << QStringList{u"Kurvex"_s, u"Line Help"_s} << QStringList{u"Exit"_s}
                                        << "Kurvex - [Line Help]" << false << true;
-    QTest::newRow("Kurvex, Line Help, Exit") << QStringList{"Kurvex", "Line Help", "Exit"} << kPlotMenu
+    QTest::newRow("Kurvex, Line Help, Exit") << QStringList{u"Kurvex"_s, u"Line Help"_s, u"Exit"_s} << kPlotMenu
                                              << "Kurvex - [Plot]" << false << true;
-    QTest::newRow("Kurvex, Cubic Help, Exit") << QStringList{"Kurvex", "Cubic Help", "Exit"} << kPlotMenu
+    QTest::newRow("Kurvex, Cubic Help, Exit") << QStringList{u"Kurvex"_s, u"Cubic Help"_s, u"Exit"_s} << kPlotMenu
                                               << "Kurvex - [Plot]" << false << true;
-    QTest::newRow("Help") << QStringList{"Help"} << QStringList{"Exit"} << "Kurvex - [Help 1 -- General Information]"
+    QTest::newRow("Help") << QStringList{u"Help"_s} << QStringList{u"Exit"_s} << u"Kurvex - [Help 1 -- General Information]"_s
                           << true << false;
-    QTest::newRow("Help, Exit") << QStringList{"Help", "Exit"} << kFrameMenu << "Kurvex - [Welcome]" << true
+    QTest::newRow("Help, Exit") << QStringList{u"Help"_s, u"Exit"_s} << kFrameMenu << u"Kurvex - [Welcome]"_s << true
                                 << false;
 }
 
@@ -113,7 +113,7 @@ void TestFrame::navigation()
 
 void TestFrame::openingAnOpenWindowChangesNothing()
 {
-    QVERIFY(choose(*m_frame, "Kurvex"));
+    QVERIFY(choose(*m_frame, u"Kurvex"_s));
     ChildWindow *plot = m_frame->windows().window(Form::Plot);
     m_frame->windows().open(Form::Plot);
     QCOMPARE(m_frame->windows().window(Form::Plot), plot);
@@ -122,12 +122,12 @@ void TestFrame::openingAnOpenWindowChangesNothing()
 
 void TestFrame::reopenedPlotWindowIsFresh()
 {
-    QVERIFY(choose(*m_frame, "Kurvex"));
+    QVERIFY(choose(*m_frame, u"Kurvex"_s));
     QPointer<ChildWindow> first = m_frame->windows().window(Form::Plot);
     first->setProperty("touched", true);
-    QVERIFY(choose(*m_frame, "Exit"));
+    QVERIFY(choose(*m_frame, u"Exit"_s));
     QVERIFY(first.isNull());
-    QVERIFY(choose(*m_frame, "Kurvex"));
+    QVERIFY(choose(*m_frame, u"Kurvex"_s));
     ChildWindow *second = m_frame->windows().window(Form::Plot);
     QVERIFY(second);
     QVERIFY(!second->property("touched").isValid());
@@ -136,14 +136,14 @@ void TestFrame::reopenedPlotWindowIsFresh()
 void TestFrame::exitEndsAtOnce()
 {
     QSignalSpy ended(m_frame.get(), &MDIForm1::programEnded);
-    QVERIFY(choose(*m_frame, "Exit"));
+    QVERIFY(choose(*m_frame, u"Exit"_s));
     QCOMPARE(ended.count(), 1);
 }
 
 void TestFrame::closeBoxClosesEveryWindow()
 {
-    QVERIFY(choose(*m_frame, "Kurvex"));
-    QVERIFY(choose(*m_frame, "Line Help"));
+    QVERIFY(choose(*m_frame, u"Kurvex"_s));
+    QVERIFY(choose(*m_frame, u"Line Help"_s));
     QSignalSpy ended(m_frame.get(), &MDIForm1::programEnded);
     m_frame->close();
     QCOMPARE(ended.count(), 1);

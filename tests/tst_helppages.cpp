@@ -11,10 +11,10 @@
 
 namespace {
 
-const QStringList kFrameMenu{"Help", "Kurvex", "About", "Exit"};
-const QStringList kPlotMenu{"Line Help",    "Hyberbola Help", "Cubic Help", "Circle Help",
-                            "Ellipse Help", "Parabola Help",  "Exit"};
-const QStringList kPageMenu{"Exit"};
+const QStringList kFrameMenu{u"Help"_s, u"Kurvex"_s, u"About"_s, u"Exit"_s};
+const QStringList kPlotMenu{u"Line Help"_s,    u"Hyberbola Help"_s, u"Cubic Help"_s, u"Circle Help"_s,
+                            u"Ellipse Help"_s, u"Parabola Help"_s,  u"Exit"_s};
+const QStringList kPageMenu{u"Exit"_s};
 
 QRect twips(int left, int top, int width, int height) { return twipsRect(left, top, width, height); }
 
@@ -147,7 +147,7 @@ void TestHelpPages::labels_data()
 
     const auto row = [](const char *tag, Form form, const char *name, const char *text, QRect geometry,
                         int pixelSize = 16, bool bold = true, bool italic = false) {
-        QTest::newRow(tag) << form << QString(name) << QString(text) << geometry << pixelSize << bold << italic;
+        QTest::newRow(tag) << form << QString::fromUtf8(name) << QString::fromUtf8(text) << geometry << pixelSize << bold << italic;
     };
     row("general: empty first line", Form::GeneralHelp, "Label1", "", twips(2160, 1320, 8175, 255));
     row("general: other software", Form::GeneralHelp, "Label3", "2. Other software is available at:  ",
@@ -223,8 +223,8 @@ void TestHelpPages::circleExponentLiesAboveR()
 {
     m_frame->windows().open(Form::CircleHelp);
     ChildWindow *page = m_frame->windows().window(Form::CircleHelp);
-    auto *r = page->findChild<QLabel *>("Label4");
-    auto *exponent = page->findChild<QLabel *>("Label16");
+    auto *r = page->findChild<QLabel *>(u"Label4"_s);
+    auto *exponent = page->findChild<QLabel *>(u"Label16"_s);
     QVERIFY(r->geometry().intersects(exponent->geometry()));
     // The lower part of the "2" lies over the label of "r" and still shows.
     QVERIFY(QTest::qWaitForWindowExposed(page));
@@ -244,7 +244,7 @@ void TestHelpPages::publisherDetailsFitTheirLabels()
     m_frame->windows().open(Form::GeneralHelp);
     ChildWindow *page = m_frame->windows().window(Form::GeneralHelp);
     for (const char *name : {"Label6", "Label7", "Label8", "Label9"}) {
-        auto *label = page->findChild<QLabel *>(name);
+        auto *label = page->findChild<QLabel *>(QLatin1String(name));
         QVERIFY2(label->fontMetrics().boundingRect(label->text()).width() < label->width(), name);
         QVERIFY2(label->fontMetrics().height() <= label->height(), name);
     }
@@ -252,7 +252,7 @@ void TestHelpPages::publisherDetailsFitTheirLabels()
 
 void TestHelpPages::link()
 {
-    QVERIFY(choose(*m_frame, "Help"));
+    QVERIFY(choose(*m_frame, u"Help"_s));
     auto *page = qobject_cast<frmhelp *>(m_frame->windows().window(Form::GeneralHelp));
     QVERIFY(page);
     LinkLabel *link = page->lblLink;
@@ -276,17 +276,17 @@ void TestHelpPages::navigation_data()
     QTest::addColumn<QStringList>("menu");
     QTest::addColumn<bool>("pagesOpen");
 
-    QTest::newRow("Help") << QStringList{"Help"} << "Help 1 -- General Information" << kPageMenu << true;
-    QTest::newRow("Help, Exit") << QStringList{"Help", "Exit"} << "Welcome" << kFrameMenu << false;
-    const QStringList pageCommands{"Line Help",    "Hyberbola Help", "Cubic Help",
-                                   "Circle Help", "Ellipse Help",   "Parabola Help"};
-    const QStringList captions{"Line Help",   "Hyperbola Hlep", "Cubic Help",
-                               "Circle Help", "Ellipse Help",   "Parabola Help"};
+    QTest::newRow("Help") << QStringList{u"Help"_s} << u"Help 1 -- General Information"_s << kPageMenu << true;
+    QTest::newRow("Help, Exit") << QStringList{u"Help"_s, u"Exit"_s} << u"Welcome"_s << kFrameMenu << false;
+    const QStringList pageCommands{u"Line Help"_s,    u"Hyberbola Help"_s, u"Cubic Help"_s,
+                                   u"Circle Help"_s, u"Ellipse Help"_s,   u"Parabola Help"_s};
+    const QStringList captions{u"Line Help"_s,   u"Hyperbola Hlep"_s, u"Cubic Help"_s,
+                               u"Circle Help"_s, u"Ellipse Help"_s,   u"Parabola Help"_s};
     for (qsizetype i = 0; i < pageCommands.size(); ++i) {
         QTest::addRow("Kurvex, %s", qPrintable(pageCommands[i]))
-            << QStringList{"Kurvex", pageCommands[i]} << captions[i] << kPageMenu << true;
+            << QStringList{u"Kurvex"_s, pageCommands[i]} << captions[i] << kPageMenu << true;
         QTest::addRow("Kurvex, %s, Exit", qPrintable(pageCommands[i]))
-            << QStringList{"Kurvex", pageCommands[i], "Exit"} << "Plot" << kPlotMenu << false;
+            << QStringList{u"Kurvex"_s, pageCommands[i], u"Exit"_s} << u"Plot"_s << kPlotMenu << false;
     }
 }
 
@@ -335,25 +335,25 @@ void TestHelpPages::exitWithThePlotWindowClosedMeanwhile()
     QFETCH(bool, plotReopens);
 
     ChildWindows &windows = m_frame->windows();
-    QVERIFY(choose(*m_frame, "Kurvex"));
+    QVERIFY(choose(*m_frame, u"Kurvex"_s));
     windows.open(page);
     windows.close(Form::Plot);
     settle();
-    QVERIFY(choose(*m_frame, "Exit"));
+    QVERIFY(choose(*m_frame, u"Exit"_s));
     QVERIFY(!windows.isOpen(page));
     QCOMPARE(windows.isOpen(Form::Plot), plotReopens);
 }
 
 void TestHelpPages::generalPageReopensAfterItsCloseBox()
 {
-    QVERIFY(choose(*m_frame, "Help"));
+    QVERIFY(choose(*m_frame, u"Help"_s));
     QPointer<ChildWindow> first = m_frame->windows().window(Form::GeneralHelp);
     frameOf(first)->close();
     settle();
     QVERIFY(first.isNull());
     QCOMPARE(menuCaptions(*m_frame), kFrameMenu);
 
-    QVERIFY(choose(*m_frame, "Help"));
+    QVERIFY(choose(*m_frame, u"Help"_s));
     auto *second = qobject_cast<frmhelp *>(m_frame->windows().window(Form::GeneralHelp));
     QVERIFY(second);
     QCOMPARE(second->lblLink->text(), QStringLiteral("http://www.tolvane.example/qop/educat.php"));

@@ -44,8 +44,8 @@ void TestHiDpi::initTestCase()
     m_plot->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
     QCOMPARE(m_plot->devicePixelRatio(), 2);
-    m_plot->findChild<QPushButton *>("Command2")->click(); // the default line, y = x
-    m_plot->findChild<QPushButton *>("Command4")->click(); // the default circle, r = 1
+    m_plot->findChild<QPushButton *>(u"Command2"_s)->click(); // the default line, y = x
+    m_plot->findChild<QPushButton *>(u"Command4"_s)->click(); // the default circle, r = 1
     QCoreApplication::processEvents();
     m_shot = m_plot->grab().toImage();
     QCOMPARE(m_shot.size(), QSize(2000, 1440));
@@ -115,7 +115,7 @@ void TestHiDpi::textIsDrawnAtFullResolution()
     // A label scaled up from scale 1 would be made of uniform 2 x 2 blocks.
     const QLabel *label = nullptr;
     for (const QLabel *candidate : m_plot->findChildren<QLabel *>())
-        if (candidate->text() == "-12" && candidate->y() > 200)
+        if (candidate->text() == u"-12"_s && candidate->y() > 200)
             label = candidate;
     QVERIFY(label);
     const QRect area(label->mapTo(m_plot.get(), QPoint(0, 0)) * 2, label->size() * 2);

@@ -132,8 +132,8 @@ void TestPlotGrid::menu()
     QStringList captions;
     for (const QAction *command : m_plot->menuCommands())
         captions << command->text();
-    QCOMPARE(captions, (QStringList{"Line Help", "Hyberbola Help", "Cubic Help", "Circle Help", "Ellipse Help",
-                                    "Parabola Help", "Exit"}));
+    QCOMPARE(captions, (QStringList{u"Line Help"_s, u"Hyberbola Help"_s, u"Cubic Help"_s, u"Circle Help"_s, u"Ellipse Help"_s,
+                                    u"Parabola Help"_s, u"Exit"_s}));
     m_plot->menuCommands().at(1)->trigger();
     m_plot->menuCommands().last()->trigger();
     QCOMPARE(m_windows.opened, (QList<Form>{Form::HyperbolaHelp, Form::Welcome}));

@@ -5,7 +5,7 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PointFile.h"
 #include "plot/frmPlot2.h"
-#include "shell/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "shell/MDIForm1.h"
 
 #include <QAccessible>
@@ -22,10 +22,10 @@ const QColor kWindowColor(255, 255, 192);
 
 // Every control of the six panels, in no particular order.
 const QStringList kPanelControls{
-    "Command2", "Label10", "Text5",   "Label26", "Text6",   "Command4", "Label27", "Text7",   "Label28", "Text8",
-    "Label29",  "Text9",   "Command5", "Label37", "Text10", "Label36",  "Text11",  "Label35", "Text12",  "Command9",
-    "Label39",  "Text19",  "Label38", "Text20",  "Label30", "Text21",   "Command7", "Command8", "Label32", "Text15",
-    "Label31",  "Text16",  "Label33", "Text17",  "Label34", "Text18",
+    u"Command2"_s, u"Label10"_s, u"Text5"_s,   u"Label26"_s, u"Text6"_s,   u"Command4"_s, u"Label27"_s, u"Text7"_s,   u"Label28"_s, u"Text8"_s,
+    u"Label29"_s,  u"Text9"_s,   u"Command5"_s, u"Label37"_s, u"Text10"_s, u"Label36"_s,  u"Text11"_s,  u"Label35"_s, u"Text12"_s,  u"Command9"_s,
+    u"Label39"_s,  u"Text19"_s,  u"Label38"_s, u"Text20"_s,  u"Label30"_s, u"Text21"_s,   u"Command7"_s, u"Command8"_s, u"Label32"_s, u"Text15"_s,
+    u"Label31"_s,  u"Text16"_s,  u"Label33"_s, u"Text17"_s,  u"Label34"_s, u"Text18"_s,
 };
 
 // The window pixel where a point of the plot lies.
@@ -139,21 +139,21 @@ void TestPlotWindow::switching_data()
     QTest::addColumn<QString>("option"); // empty: as opened
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("as opened") << "" << QStringList{"Command2", "Label10", "Text5", "Label26", "Text6"};
-    QTest::newRow("Line") << "Option1" << QStringList{"Command2", "Label10", "Text5", "Label26", "Text6"};
+    QTest::newRow("as opened") << "" << QStringList{u"Command2"_s, u"Label10"_s, u"Text5"_s, u"Label26"_s, u"Text6"_s};
+    QTest::newRow("Line") << "Option1" << QStringList{u"Command2"_s, u"Label10"_s, u"Text5"_s, u"Label26"_s, u"Text6"_s};
     QTest::newRow("Circle") << "Option2"
-                            << QStringList{"Command4", "Label27", "Text7", "Label28", "Text8", "Label29", "Text9"};
+                            << QStringList{u"Command4"_s, u"Label27"_s, u"Text7"_s, u"Label28"_s, u"Text8"_s, u"Label29"_s, u"Text9"_s};
     QTest::newRow("Ellipse") << "Option3"
-                             << QStringList{"Command7", "Label32", "Text15", "Label31", "Text16", "Label33", "Text17",
-                                            "Label34", "Text18"};
+                             << QStringList{u"Command7"_s, u"Label32"_s, u"Text15"_s, u"Label31"_s, u"Text16"_s, u"Label33"_s, u"Text17"_s,
+                                            u"Label34"_s, u"Text18"_s};
     QTest::newRow("Parabola") << "Option4"
-                              << QStringList{"Command5", "Label37", "Text10", "Label36", "Text11", "Label35",
-                                             "Text12"};
+                              << QStringList{u"Command5"_s, u"Label37"_s, u"Text10"_s, u"Label36"_s, u"Text11"_s, u"Label35"_s,
+                                             u"Text12"_s};
     QTest::newRow("Hyperbola") << "Option5"
-                               << QStringList{"Command8", "Label32", "Text15", "Label31", "Text16", "Label33",
-                                              "Text17", "Label34", "Text18"};
+                               << QStringList{u"Command8"_s, u"Label32"_s, u"Text15"_s, u"Label31"_s, u"Text16"_s, u"Label33"_s,
+                                              u"Text17"_s, u"Label34"_s, u"Text18"_s};
     QTest::newRow("Cubic") << "Option6"
-                           << QStringList{"Command9", "Label39", "Text19", "Label38", "Text20", "Label30", "Text21"};
+                           << QStringList{u"Command9"_s, u"Label39"_s, u"Text19"_s, u"Label38"_s, u"Text20"_s, u"Label30"_s, u"Text21"_s};
 }
 
 void TestPlotWindow::switching()
@@ -162,7 +162,7 @@ void TestPlotWindow::switching()
     QFETCH(QStringList, shown);
 
     // Start from another panel, so that every row really switches.
-    click(option == "Option6" ? "Option2" : "Option6");
+    click(option == u"Option6"_s ? "Option2" : "Option6");
     if (option.isEmpty()) {
         m_plot = std::make_unique<frmPlot2>(m_folder->platform, m_windows);
         m_plot->resize(1000, 720);
@@ -236,7 +236,7 @@ void TestPlotWindow::boxes()
 void TestPlotWindow::ellipseAndHyperbolaShareTheirBoxes()
 {
     click("Option3");
-    type("Text15", "3");
+    type("Text15", u"3"_s);
     click("Option5");
     QVERIFY(control("Text15")->isVisible());
     QCOMPARE(control<QLineEdit>("Text15")->text(), QStringLiteral("3"));
@@ -249,8 +249,8 @@ void TestPlotWindow::ellipseAndHyperbolaShareTheirBoxes()
 void TestPlotWindow::switchingLeavesBoxTextsAlone()
 {
     click("Option6");
-    type("Text19", "-2.5");
-    type("Text21", "abc");
+    type("Text19", u"-2.5"_s);
+    type("Text21", u"abc"_s);
     click("Option1");
     click("Option6");
     QCOMPARE(control<QLineEdit>("Text19")->text(), QStringLiteral("-2.5"));
@@ -270,16 +270,16 @@ void TestPlotWindow::focusAndTabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached, (QStringList{"Text5", "Text6", "cmdClear", "Option1"}));
+    QCOMPARE(reached, (QStringList{u"Text5"_s, u"Text6"_s, u"cmdClear"_s, u"Option1"_s}));
 
     // The whole chain, hidden controls included, and the red lines' controls
     // as far as they take the focus.
     const QStringList order{
-        "Command2", "Text5",    "Text6",    "cmdClear", "Command4", "Text7",    "Text8",   "Text9",
-        "Command5", "Text10",   "Text11",   "Text12",   "Command7", "Text15",   "Text16",  "Text17",
-        "Text18",   "Command8", "Command9", "Text19",   "Text20",   "Text21",   "Option1", "Option2",
-        "Option3",  "Option4",  "Option5",  "Option6",  "VScroll1", "HScroll1", "Text1",   "Text2",
-        "Option7",  "Option8",  "Option9",  "Option10", "Option11", "Option12", "Command1",
+        u"Command2"_s, u"Text5"_s,    u"Text6"_s,    u"cmdClear"_s, u"Command4"_s, u"Text7"_s,    u"Text8"_s,   u"Text9"_s,
+        u"Command5"_s, u"Text10"_s,   u"Text11"_s,   u"Text12"_s,   u"Command7"_s, u"Text15"_s,   u"Text16"_s,  u"Text17"_s,
+        u"Text18"_s,   u"Command8"_s, u"Command9"_s, u"Text19"_s,   u"Text20"_s,   u"Text21"_s,   u"Option1"_s, u"Option2"_s,
+        u"Option3"_s,  u"Option4"_s,  u"Option5"_s,  u"Option6"_s,  u"VScroll1"_s, u"HScroll1"_s, u"Text1"_s,   u"Text2"_s,
+        u"Option7"_s,  u"Option8"_s,  u"Option9"_s,  u"Option10"_s, u"Option11"_s, u"Option12"_s, u"Command1"_s,
     };
     QStringList present;
     for (const QString &name : order) {
@@ -376,8 +376,8 @@ void TestPlotWindow::circlePlot()
 void TestPlotWindow::switchingErasesWherePanelControlsComeAndGo()
 {
     // A level line through the circle panel's labels at Y = 8100 twips.
-    type("Text5", "0");
-    type("Text6", "-15.3333333333333");
+    type("Text5", u"0"_s);
+    type("Text6", u"-15.3333333333333"_s);
     click("Command2");
     const int row = twipsToPixels(8100);
     const QRect label = control("Label27")->geometry();
@@ -413,9 +413,9 @@ void TestPlotWindow::pointFileFailure()
     QFETCH(bool, folderIsAFile);
     QFETCH(int, number);
 
-    m_folder->write("file", "not a folder");
+    m_folder->write(u"file"_s, "not a folder");
     FillingDisk disk;
-    Platform platform{AppDirectory(folderIsAFile ? m_folder->path("file") : m_folder->dir.path()), disk,
+    Platform platform{AppDirectory(folderIsAFile ? m_folder->path(u"file"_s) : m_folder->dir.path()), disk,
                       m_folder->registry, m_folder->desktop};
     const QString pointFile = platform.appDirectory.writePath(kPointFileName);
     disk.path = pointFile;
@@ -428,11 +428,11 @@ void TestPlotWindow::pointFileFailure()
         click("Command2");
     disk.full = true;
     click("Option8");
-    type("Text5", "2");
+    type("Text5", u"2"_s);
     click("Command2");
 
     const RuntimeError expected(number, pointFile);
-    QCOMPARE(m_folder->desktop.messages, QStringList{"Kurvex: " + expected.message()});
+    QCOMPARE(m_folder->desktop.messages, QStringList{u"Kurvex: "_s + expected.message()});
     QVERIFY(expected.message().contains(QString::number(number)));
     QVERIFY(expected.message().contains(expected.description()));
     QVERIFY(expected.message().contains(pointFile));
@@ -448,17 +448,17 @@ void TestPlotWindow::helpPageOverThePlotErasesWhatItCovered()
     frame.resize(1100, 800);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(choose(frame, "Kurvex"));
+    QVERIFY(choose(frame, u"Kurvex"_s));
     frmPlot2 *plot = plotWindowOf(frame);
-    plot->findChild<QLineEdit *>("Text5")->setText("-1");
-    plot->findChild<QPushButton *>("Command2")->click();
+    plot->findChild<QLineEdit *>(u"Text5"_s)->setText(u"-1"_s);
+    plot->findChild<QPushButton *>(u"Command2"_s)->click();
     QVERIFY(plottedPixels(*plot) > 0);
 
-    QVERIFY(choose(frame, "Line Help"));
-    QVERIFY(choose(frame, "Exit"));
+    QVERIFY(choose(frame, u"Line Help"_s));
+    QVERIFY(choose(frame, u"Exit"_s));
     QCOMPARE(plotWindowOf(frame), plot);
     QCOMPARE(plottedPixels(*plot), 0);
-    QCOMPARE(plot->findChild<QLineEdit *>("Text5")->text(), QStringLiteral("-1"));
+    QCOMPARE(plot->findChild<QLineEdit *>(u"Text5"_s)->text(), QStringLiteral("-1"));
 }
 
 void TestPlotWindow::reopenedPlotWindowIsBlackAgain()
@@ -467,13 +467,13 @@ void TestPlotWindow::reopenedPlotWindowIsBlackAgain()
     frame.resize(1100, 800);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(choose(frame, "Kurvex"));
-    plotWindowOf(frame)->findChild<QRadioButton *>("Option8")->click();
+    QVERIFY(choose(frame, u"Kurvex"_s));
+    plotWindowOf(frame)->findChild<QRadioButton *>(u"Option8"_s)->click();
     QCOMPARE(plotWindowOf(frame)->PlotColor, QColor(Qt::red));
-    QVERIFY(choose(frame, "Exit"));
-    QVERIFY(choose(frame, "Kurvex"));
+    QVERIFY(choose(frame, u"Exit"_s));
+    QVERIFY(choose(frame, u"Kurvex"_s));
     QCOMPARE(plotWindowOf(frame)->PlotColor, QColor(Qt::black));
-    QVERIFY(plotWindowOf(frame)->findChild<QRadioButton *>("Option7")->isChecked());
+    QVERIFY(plotWindowOf(frame)->findChild<QRadioButton *>(u"Option7"_s)->isChecked());
 }
 
 KURVEX_TEST_MAIN(TestPlotWindow)

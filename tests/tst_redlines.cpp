@@ -108,11 +108,11 @@ void TestRedLines::checkLinesAndReadouts(BarValues values, const QString &x, con
 
 void TestRedLines::opensWithLinesAtTheStartOfTheirBars()
 {
-    checkLinesAndReadouts(kStart, "-15", "11");
+    checkLinesAndReadouts(kStart, u"-15"_s, u"11"_s);
     QCOMPARE(lines().Text1->accessibleName(), QStringLiteral("X"));
     QCOMPARE(lines().Text2->accessibleName(), QStringLiteral("Y"));
-    QCOMPARE(m_plot->findChild<QLabel *>("Label40")->text(), QStringLiteral("X"));
-    QCOMPARE(m_plot->findChild<QLabel *>("Label15")->text(), QStringLiteral("Y"));
+    QCOMPARE(m_plot->findChild<QLabel *>(u"Label40"_s)->text(), QStringLiteral("X"));
+    QCOMPARE(m_plot->findChild<QLabel *>(u"Label15"_s)->text(), QStringLiteral("Y"));
     QCOMPARE(lines().Command1->text(), QStringLiteral("Reset Red Lines"));
     QVERIFY(lines().Label41->isVisible());
 }
@@ -176,13 +176,13 @@ void TestRedLines::arrowKeysMoveAFocusedBar()
     vertical->setFocus();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
         QTest::keyClick(vertical, key);
-    checkLinesAndReadouts(BarValues(1002, 202), "-14.9933333333333", "10.9933333333333");
+    checkLinesAndReadouts(BarValues(1002, 202), u"-14.9933333333333"_s, u"10.9933333333333"_s);
 }
 
 void TestRedLines::unchangedValueRunsNoReaction()
 {
     // What the learner typed stays as long as no change reaction writes over it.
-    lines().Text1->setText("typed");
+    lines().Text1->setText(u"typed"_s);
     lines().HScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
     lines().HScroll1->setValue(1000);
     QCOMPARE(lines().Text1->text(), QStringLiteral("typed"));
@@ -194,9 +194,9 @@ void TestRedLines::dragMovesTheLineOnlyOnRelease()
     bar->setSliderDown(true);
     bar->setSliderPosition(6000);
     bar->setSliderPosition(10000);
-    checkLinesAndReadouts(kStart, "-15", "11");
+    checkLinesAndReadouts(kStart, u"-15"_s, u"11"_s);
     bar->setSliderDown(false);
-    checkLinesAndReadouts(BarValues(10000, 200), "15", "11");
+    checkLinesAndReadouts(BarValues(10000, 200), u"15"_s, u"11"_s);
 }
 
 void TestRedLines::reset_data()
@@ -214,13 +214,13 @@ void TestRedLines::reset()
     QFETCH(BarValues, before);
     setBars(before);
     lines().Command1->click();
-    checkLinesAndReadouts(kStart, "-15", "11");
+    checkLinesAndReadouts(kStart, u"-15"_s, u"11"_s);
 
     // Even a readout typed over while its bar stood at the start reads its line again.
-    lines().Text1->setText("typed");
-    lines().Text2->setText("typed");
+    lines().Text1->setText(u"typed"_s);
+    lines().Text2->setText(u"typed"_s);
     lines().Command1->click();
-    checkLinesAndReadouts(kStart, "-15", "11");
+    checkLinesAndReadouts(kStart, u"-15"_s, u"11"_s);
 }
 
 void TestRedLines::moveErasesTheSweptBandOnly_data()
@@ -270,10 +270,10 @@ void TestRedLines::typingIntoAReadoutChangesNothing()
 {
     plotted().fill(kPlotted);
     const QImage plot = plotted();
-    QTest::keyClicks(lines().Text1, "5");
+    QTest::keyClicks(lines().Text1, u"5"_s);
     QTest::keyClick(lines().Text1, Qt::Key_Return);
     lines().Text2->clear();
-    QTest::keyClicks(lines().Text2, "-3");
+    QTest::keyClicks(lines().Text2, u"-3"_s);
     QTest::keyClick(lines().Text2, Qt::Key_Return);
 
     QCOMPARE(lines().Text1->text(), QStringLiteral("5-15"));

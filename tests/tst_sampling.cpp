@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include "platform/NumberText.h"
 #include "plot/PointFile.h"
@@ -52,8 +52,6 @@ Q_DECLARE_METATYPE(Sample)
 
 class TestSampling : public QObject {
     Q_OBJECT
-public:
-    explicit TestSampling(RecordingErrorReport &) {}
 
 private slots:
     void pointFile_data();
@@ -136,7 +134,7 @@ void TestSampling::everyPointReadsBackAsWritten()
     const std::vector<QPointF> points = readPointFile(m_folder.files, path);
     QCOMPARE(points.size(), std::size_t(written.size()));
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const QString again = formatNumber(points[i].x()) + ' ' + formatNumber(points[i].y());
+        const QString again = formatNumber(points[i].x()) + u' ' + formatNumber(points[i].y());
         QCOMPARE(again.toLatin1(), written[qsizetype(i)]);
     }
 }
@@ -186,5 +184,5 @@ void TestSampling::readPointFileTakesCommasAndBlanks()
     QCOMPARE(points, (std::vector<QPointF>{{1, 2}, {-3, 4.5}, {0.005, 6}}));
 }
 
-KURVEX_TEST_MAIN(TestSampling)
+QTEST_GUILESS_MAIN(TestSampling)
 #include "tst_sampling.moc"

@@ -55,8 +55,8 @@ void TestStartup::decision()
     QFETCH(bool, termsShown);
     AppFolder folder;
     if (agree != "<missing>")
-        folder.write("agree.dat", agree);
-    folder.write("license.txt", "Terms.\r\n");
+        folder.write(u"agree.dat"_s, agree);
+    folder.write(u"license.txt"_s, "Terms.\r\n");
 
     Startup startup(folder.platform);
     startup.start();
@@ -72,8 +72,8 @@ void TestStartup::decision()
 void TestStartup::termsTextKeepsEveryLine()
 {
     AppFolder folder;
-    folder.write("agree.dat", "no\r\n");
-    folder.write("license.txt", "one\r\ntwo\rthree\nfour\r\n\r\nlast");
+    folder.write(u"agree.dat"_s, "no\r\n");
+    folder.write(u"license.txt"_s, "one\r\ntwo\rthree\nfour\r\n\r\nlast");
     Startup startup(folder.platform);
     startup.start();
     // Every line comes back followed by CR LF, the last one too; a lone LF
@@ -100,8 +100,8 @@ void TestStartup::next()
     QFETCH(QByteArray, agreeAfter);
     QFETCH(bool, frameOpens);
     AppFolder folder;
-    folder.write("agree.dat", "no\r\n");
-    folder.write("license.txt", "Terms.\r\n");
+    folder.write(u"agree.dat"_s, "no\r\n");
+    folder.write(u"license.txt"_s, "Terms.\r\n");
     Startup startup(folder.platform);
     QSignalSpy ended(&startup, &Startup::programEnded);
     startup.start();
@@ -110,7 +110,7 @@ void TestStartup::next()
         QTest::mouseClick(agree->findChild<QRadioButton *>(option), Qt::LeftButton);
     QTest::mouseClick(agree->Command1, Qt::LeftButton);
 
-    QCOMPARE(folder.read("agree.dat"), agreeAfter);
+    QCOMPARE(folder.read(u"agree.dat"_s), agreeAfter);
     QCOMPARE(ended.count(), frameOpens ? 0 : 1);
     QCOMPARE(startup.frame() != nullptr, frameOpens);
     QCOMPARE(agree->isVisible(), !frameOpens);
@@ -127,27 +127,27 @@ void TestStartup::next()
 void TestStartup::closeBoxEndsTheProgram()
 {
     AppFolder folder;
-    folder.write("agree.dat", "no\r\n");
-    folder.write("license.txt", "Terms.\r\n");
+    folder.write(u"agree.dat"_s, "no\r\n");
+    folder.write(u"license.txt"_s, "Terms.\r\n");
     Startup startup(folder.platform);
     QSignalSpy ended(&startup, &Startup::programEnded);
     startup.start();
     startup.agreeWindow()->close();
     QCOMPARE(ended.count(), 1);
-    QCOMPARE(folder.read("agree.dat"), QByteArray("no\r\n"));
+    QCOMPARE(folder.read(u"agree.dat"_s), QByteArray("no\r\n"));
 }
 
 void TestStartup::missingLicenseIsReported()
 {
     AppFolder folder;
-    folder.write("agree.dat", "no\r\n");
+    folder.write(u"agree.dat"_s, "no\r\n");
     Startup startup(folder.platform);
     try {
         startup.start();
         QFAIL("the terms were shown without their text");
     } catch (const RuntimeError &error) {
         QCOMPARE(error.number(), 53);
-        QCOMPARE(error.fileName(), folder.path("license.txt"));
+        QCOMPARE(error.fileName(), folder.path(u"license.txt"_s));
     }
 }
 
@@ -161,8 +161,8 @@ void TestStartup::unwritableAgreementStillOpensTheFrame()
         }
     } files;
     AppFolder folder;
-    folder.write("agree.dat", "no\r\n");
-    folder.write("license.txt", "Terms.\r\n");
+    folder.write(u"agree.dat"_s, "no\r\n");
+    folder.write(u"license.txt"_s, "Terms.\r\n");
     Platform platform{folder.platform.appDirectory, files, folder.registry, folder.desktop};
     Startup startup(platform);
     startup.start();
@@ -177,11 +177,11 @@ void TestStartup::unwritableAgreementStillOpensTheFrame()
     });
     startup.agreeWindow()->Option1->setChecked(true);
     startup.agreeWindow()->Command1->click();
-    QVERIFY2(shownText.contains(folder.path("agree.dat")) && shownText.contains("Permission denied"),
+    QVERIFY2(shownText.contains(folder.path(u"agree.dat"_s)) && shownText.contains(u"Permission denied"_s),
              qPrintable(shownText));
     QVERIFY(startup.frame());
     QVERIFY(startup.frame()->isVisible());
-    QCOMPARE(folder.read("agree.dat"), QByteArray("no\r\n"));
+    QCOMPARE(folder.read(u"agree.dat"_s), QByteArray("no\r\n"));
 }
 
 KURVEX_TEST_MAIN(TestStartup)

@@ -1,5 +1,5 @@
 #include "SystemFakes.h"
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include "info/SystemInfo.h"
 
@@ -21,10 +21,10 @@ const QString kFolderTool = kFolder + QStringLiteral("\\MSINFO32.EXE");
 
 class TestSystemInfo : public QObject {
     Q_OBJECT
-public:
-    explicit TestSystemInfo(RecordingErrorReport &) {}
 
 private slots:
+    // The program's application object carries this title; message boxes use it.
+    void initTestCase() { QCoreApplication::setApplicationName(u"Kurvex"_s); }
     void getKeyValue_data();
     void getKeyValue();
     void missingKeyOrValue();
@@ -37,27 +37,27 @@ void TestSystemInfo::getKeyValue_data()
     QTest::addColumn<RegistryValue>("stored");
     QTest::addColumn<OptionalText>("text");
 
-    QTest::newRow("string") << FakeRegistry::string("C:\\Tools") << OptionalText("C:\\Tools");
-    QTest::newRow("empty string") << FakeRegistry::string("") << OptionalText("");
+    QTest::newRow("string") << FakeRegistry::string("C:\\Tools") << OptionalText(u"C:\\Tools"_s);
+    QTest::newRow("empty string") << FakeRegistry::string("") << OptionalText(u""_s);
     QTest::newRow("string cut at its first zero byte")
-        << FakeRegistry::string(QByteArray("C:\\A\0C:\\B", 9)) << OptionalText("C:\\A");
+        << FakeRegistry::string(QByteArray("C:\\A\0C:\\B", 9)) << OptionalText(u"C:\\A"_s);
     QTest::newRow("string filling the buffer") << FakeRegistry::string(QByteArray(1023, 'x'))
-                                               << OptionalText(QString(1023, 'x'));
+                                               << OptionalText(QString(1023, u'x'));
     QTest::newRow("string too long for the buffer") << FakeRegistry::string(QByteArray(1024, 'x')) << OptionalText();
-    QTest::newRow("binary counts as found, empty") << FakeRegistry::binary("C:\\Tools") << OptionalText("");
+    QTest::newRow("binary counts as found, empty") << FakeRegistry::binary("C:\\Tools") << OptionalText(u""_s);
 
     // 32-bit values: their bytes before the first zero byte, last first, each
     // in hex digits without leading zeros, read as a "&h" number.
-    QTest::newRow("dword 1") << FakeRegistry::dword(1) << OptionalText("1");                          // &h1
-    QTest::newRow("dword 0") << FakeRegistry::dword(0) << OptionalText("0");                          // &h
-    QTest::newRow("dword 0x12345678") << FakeRegistry::dword(0x12345678) << OptionalText("305419896"); // &h12345678
-    QTest::newRow("dword 0x01020304") << FakeRegistry::dword(0x01020304) << OptionalText("4660");     // &h1234
-    QTest::newRow("dword 0x00007FFF") << FakeRegistry::dword(0x7FFF) << OptionalText("32767");        // &h7FFF
-    QTest::newRow("dword 0x0000ABCD") << FakeRegistry::dword(0xABCD) << OptionalText("-21555");       // &hABCD
-    QTest::newRow("dword 0x00123456") << FakeRegistry::dword(0x123456) << OptionalText("1193046");    // &h123456
-    QTest::newRow("dword 0xFFFFFFFF") << FakeRegistry::dword(0xFFFFFFFF) << OptionalText("-1");       // &hFFFFFFFF
-    QTest::newRow("dword 0x0A000B0C") << FakeRegistry::dword(0x0A000B0C) << OptionalText("188");      // &hBC
-    QTest::newRow("dword 0x00008000") << FakeRegistry::dword(0x8000) << OptionalText("0");            // &h
+    QTest::newRow("dword 1") << FakeRegistry::dword(1) << OptionalText(u"1"_s);                          // &h1
+    QTest::newRow("dword 0") << FakeRegistry::dword(0) << OptionalText(u"0"_s);                          // &h
+    QTest::newRow("dword 0x12345678") << FakeRegistry::dword(0x12345678) << OptionalText(u"305419896"_s); // &h12345678
+    QTest::newRow("dword 0x01020304") << FakeRegistry::dword(0x01020304) << OptionalText(u"4660"_s);     // &h1234
+    QTest::newRow("dword 0x00007FFF") << FakeRegistry::dword(0x7FFF) << OptionalText(u"32767"_s);        // &h7FFF
+    QTest::newRow("dword 0x0000ABCD") << FakeRegistry::dword(0xABCD) << OptionalText(u"-21555"_s);       // &hABCD
+    QTest::newRow("dword 0x00123456") << FakeRegistry::dword(0x123456) << OptionalText(u"1193046"_s);    // &h123456
+    QTest::newRow("dword 0xFFFFFFFF") << FakeRegistry::dword(0xFFFFFFFF) << OptionalText(u"-1"_s);       // &hFFFFFFFF
+    QTest::newRow("dword 0x0A000B0C") << FakeRegistry::dword(0x0A000B0C) << OptionalText(u"188"_s);      // &hBC
+    QTest::newRow("dword 0x00008000") << FakeRegistry::dword(0x8000) << OptionalText(u"0"_s);            // &h
 }
 
 void TestSystemInfo::getKeyValue()
@@ -66,8 +66,8 @@ void TestSystemInfo::getKeyValue()
     QFETCH(OptionalText, text);
 
     FakeRegistry registry;
-    registry.set(kToolKey, "PATH", stored);
-    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, "PATH"), text);
+    registry.set(kToolKey, u"PATH"_s, stored);
+    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, u"PATH"_s), text);
     QCOMPARE(registry.openKeys(), 0);
     QCOMPARE(registry.askedAccess, QList<std::uint32_t>{0x2003F});
 }
@@ -76,8 +76,8 @@ void TestSystemInfo::missingKeyOrValue()
 {
     FakeRegistry registry;
     registry.addKey(kToolKey);
-    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kLocationKey, "MSINFO"), OptionalText());
-    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, "PATH"), OptionalText());
+    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kLocationKey, u"MSINFO"_s), OptionalText());
+    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, u"PATH"_s), OptionalText());
     QCOMPARE(registry.openKeys(), 0);
 }
 
@@ -110,13 +110,13 @@ void TestSystemInfo::startSysInfo_data()
                                  << QStringList{kUnavailable};
     QTest::newRow("first key a dword") << OptionalValue(FakeRegistry::dword(0x12345678)) << folder
                                        << QStringList{kFolderTool} << QStringList{kFolderTool}
-                                       << QStringList{"305419896"} << QStringList{kUnavailable};
+                                       << QStringList{u"305419896"_s} << QStringList{kUnavailable};
     QTest::newRow("first key binary") << OptionalValue(FakeRegistry::binary("MSINFO32.EXE")) << none
-                                      << QStringList{} << QStringList{} << QStringList{""}
+                                      << QStringList{} << QStringList{} << QStringList{u""_s}
                                       << QStringList{kUnavailable};
     QTest::newRow("second key a dword") << none << OptionalValue(FakeRegistry::dword(7))
-                                        << QStringList{"7\\MSINFO32.EXE"} << QStringList{"7\\MSINFO32.EXE"}
-                                        << QStringList{"7\\MSINFO32.EXE"} << QStringList{};
+                                        << QStringList{u"7\\MSINFO32.EXE"_s} << QStringList{u"7\\MSINFO32.EXE"_s}
+                                        << QStringList{u"7\\MSINFO32.EXE"_s} << QStringList{};
 }
 
 void TestSystemInfo::startSysInfo()
@@ -130,9 +130,9 @@ void TestSystemInfo::startSysInfo()
 
     FakeRegistry registry;
     if (toolPath)
-        registry.set(kToolKey, "PATH", *toolPath);
+        registry.set(kToolKey, u"PATH"_s, *toolPath);
     if (toolLocation)
-        registry.set(kLocationKey, "MSINFO", *toolLocation);
+        registry.set(kLocationKey, u"MSINFO"_s, *toolLocation);
     FakeDesktop desktop;
     desktop.files = files;
     desktop.programs = programs;
@@ -143,5 +143,5 @@ void TestSystemInfo::startSysInfo()
     QCOMPARE(registry.openKeys(), 0);
 }
 
-KURVEX_TEST_MAIN(TestSystemInfo)
+QTEST_GUILESS_MAIN(TestSystemInfo)
 #include "tst_systeminfo.moc"

@@ -63,15 +63,15 @@ void TestSystemLayer::registryFile_data()
     const QByteArray key = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n";
     QTest::newRow("no file") << QByteArray("<missing>") << OptionalText();
     QTest::newRow("empty file") << QByteArray() << OptionalText();
-    QTest::newRow("value") << key + "PATH=/usr/bin/hardinfo\n" << OptionalText("/usr/bin/hardinfo");
+    QTest::newRow("value") << key + "PATH=/usr/bin/hardinfo\n" << OptionalText(u"/usr/bin/hardinfo"_s);
     QTest::newRow("any letter case") << QByteArray("[hkey_local_machine\\software\\microsoft\\shared tools\\msinfo]\n"
                                                    "path=/usr/bin/hardinfo\n")
-                                     << OptionalText("/usr/bin/hardinfo");
+                                     << OptionalText(u"/usr/bin/hardinfo"_s);
     QTest::newRow("CR LF and blanks") << QByteArray(" [ HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO ] "
                                                     "\r\n  PATH = /opt/sys info/tool  \r\n")
-                                      << OptionalText("/opt/sys info/tool");
-    QTest::newRow("text with = and ;") << key + "PATH=/opt/a=b;c\n" << OptionalText("/opt/a=b;c");
-    QTest::newRow("empty text") << key + "PATH=\n" << OptionalText("");
+                                      << OptionalText(u"/opt/sys info/tool"_s);
+    QTest::newRow("text with = and ;") << key + "PATH=/opt/a=b;c\n" << OptionalText(u"/opt/a=b;c"_s);
+    QTest::newRow("empty text") << key + "PATH=\n" << OptionalText(u""_s);
     QTest::newRow("comment") << key + "; PATH=/usr/bin/hardinfo\n" << OptionalText();
     QTest::newRow("key without the value") << key + "MSINFO=/usr/bin\n" << OptionalText();
     QTest::newRow("value under another key")
@@ -92,65 +92,65 @@ void TestSystemLayer::registryFile()
 
     AppFolder folder;
     if (content != "<missing>")
-        folder.write("registry.ini", content);
-    TextFileRegistry registry(folder.path("registry.ini"));
-    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, "PATH"), path);
+        folder.write(u"registry.ini"_s, content);
+    TextFileRegistry registry(folder.path(u"registry.ini"_s));
+    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, u"PATH"_s), path);
 }
 
 void TestSystemLayer::registryFileIsReadAtEachOpening()
 {
     AppFolder folder;
-    TextFileRegistry registry(folder.path("registry.ini"));
-    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, "PATH"), OptionalText());
-    folder.write("registry.ini", "[HKEY_LOCAL_MACHINE\\" + kToolKey.toLatin1() + "]\nPATH=/usr/bin/hardinfo\n");
-    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, "PATH"), OptionalText("/usr/bin/hardinfo"));
+    TextFileRegistry registry(folder.path(u"registry.ini"_s));
+    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, u"PATH"_s), OptionalText());
+    folder.write(u"registry.ini"_s, "[HKEY_LOCAL_MACHINE\\" + kToolKey.toLatin1() + "]\nPATH=/usr/bin/hardinfo\n");
+    QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, u"PATH"_s), OptionalText(u"/usr/bin/hardinfo"_s));
 }
 
 void TestSystemLayer::startProgram()
 {
     AppFolder folder;
-    QDir().mkpath(folder.path("Tools"));
-    writeProgram(folder.path("Tools/tool"), folder.path("started"));
+    QDir().mkpath(folder.path(u"Tools"_s));
+    writeProgram(folder.path(u"Tools/tool"_s), folder.path(u"started"_s));
 
     SystemDesktop desktop;
     QVERIFY(!desktop.startProgram(QString()));
-    QVERIFY(!desktop.startProgram(folder.path("Tools/missing")));
-    QVERIFY(!QFile::exists(folder.path("started")));
-    QVERIFY(desktop.startProgram(QDir::toNativeSeparators(folder.path("Tools")) + "\\tool"));
-    QTRY_VERIFY(QFile::exists(folder.path("started")));
+    QVERIFY(!desktop.startProgram(folder.path(u"Tools/missing"_s)));
+    QVERIFY(!QFile::exists(folder.path(u"started"_s)));
+    QVERIFY(desktop.startProgram(QDir::toNativeSeparators(folder.path(u"Tools"_s)) + u"\\tool"_s));
+    QTRY_VERIFY(QFile::exists(folder.path(u"started"_s)));
 }
 
 void TestSystemLayer::wholeValueIsOneProgramName()
 {
     // A value that reads as a command line names no program at all.
     SystemDesktop desktop;
-    QVERIFY(!desktop.startProgram("/usr/bin/touch /tmp/kurvex-touched"));
-    QVERIFY(!desktop.startProgram("touch /tmp/kurvex-touched"));
-    QVERIFY(!desktop.startProgram("/bin/sh -c 'touch /tmp/kurvex-touched'"));
+    QVERIFY(!desktop.startProgram(u"/usr/bin/touch /tmp/kurvex-touched"_s));
+    QVERIFY(!desktop.startProgram(u"touch /tmp/kurvex-touched"_s));
+    QVERIFY(!desktop.startProgram(u"/bin/sh -c 'touch /tmp/kurvex-touched'"_s));
 }
 
 void TestSystemLayer::fileTestTakesBackslashesAsSeparators()
 {
     AppFolder folder;
-    QDir().mkpath(folder.path("MSInfo"));
-    QDir().mkpath(folder.path("Folder/MSINFO32.EXE"));
-    folder.write("MSInfo/MSINFO32.EXE", "");
-    const QString msinfo = folder.path("MSInfo") + "\\MSINFO32.EXE";
+    QDir().mkpath(folder.path(u"MSInfo"_s));
+    QDir().mkpath(folder.path(u"Folder/MSINFO32.EXE"_s));
+    folder.write(u"MSInfo/MSINFO32.EXE"_s, "");
+    const QString msinfo = folder.path(u"MSInfo"_s) + u"\\MSINFO32.EXE"_s;
 
     SystemDesktop desktop;
     QVERIFY(desktop.fileExists(msinfo));
-    QVERIFY(!desktop.fileExists(folder.path("Other") + "\\MSINFO32.EXE"));
-    QVERIFY(!desktop.fileExists(folder.path("Folder") + "\\MSINFO32.EXE")); // a folder is no file
+    QVERIFY(!desktop.fileExists(folder.path(u"Other"_s) + u"\\MSINFO32.EXE"_s));
+    QVERIFY(!desktop.fileExists(folder.path(u"Folder"_s) + u"\\MSINFO32.EXE"_s)); // a folder is no file
 }
 
 void TestSystemLayer::openDocument()
 {
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("http", &recorder, "open");
+    QDesktopServices::setUrlHandler(u"http"_s, &recorder, "open");
     SystemDesktop desktop;
-    desktop.openDocument("http://www.tolvane.example/qop/educat.php");
-    QDesktopServices::unsetUrlHandler("http");
-    QCOMPARE(recorder.urls, QList<QUrl>{QUrl("http://www.tolvane.example/qop/educat.php")});
+    desktop.openDocument(u"http://www.tolvane.example/qop/educat.php"_s);
+    QDesktopServices::unsetUrlHandler(u"http"_s);
+    QCOMPARE(recorder.urls, QList<QUrl>{QUrl(u"http://www.tolvane.example/qop/educat.php"_s)});
 }
 
 void TestSystemLayer::messageBox()
@@ -169,7 +169,7 @@ void TestSystemLayer::messageBox()
         }
     });
     SystemDesktop desktop;
-    desktop.showMessage("Kurvex", "System Information Is Unavailable At This Time");
+    desktop.showMessage(u"Kurvex"_s, u"System Information Is Unavailable At This Time"_s);
     QCOMPARE(title, QStringLiteral("Kurvex"));
     QCOMPARE(text, QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(buttons, 1);

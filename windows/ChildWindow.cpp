@@ -1,4 +1,4 @@
-#include "shell/ChildWindow.h"
+#include "windows/ChildWindow.h"
 
 #include "platform/Twips.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ChildWindow.h"
+#include "windows/ChildWindow.h"
 
 #include <QList>
 #include <QMap>

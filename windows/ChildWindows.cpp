@@ -1,4 +1,4 @@
-#include "shell/ChildWindows.h"
+#include "windows/ChildWindows.h"
 
 #include "platform/Twips.h"
 

@@ -1,0 +1,42 @@
+#pragma once
+
+// What tests of the window-free core share: files on disk and an application
+// directory of a test's own.
+
+#include "platform/DiskFileChannel.h"
+#include "platform/Platform.h"
+#include "SystemFakes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// A file's bytes, or "<missing>".
+inline QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// An application directory of the test's own, on the real disk.
+struct AppFolder {
+    QTemporaryDir dir;
+    DiskFileChannel files;
+    FakeRegistry registry;
+    FakeDesktop desktop;
+    Platform platform{AppDirectory(dir.path()), files, registry, desktop};
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    void write(const QString &name, const QByteArray &bytes) const { writeFile(path(name), bytes); }
+    QByteArray read(const QString &name) const { return contentsOf(path(name)); }
+};
