@@ -1,6 +1,7 @@
 #include "plot/EquationPanels.h"
 
 #include "platform/ClassicControls.h"
+#include "plot/PlotWindowColor.h"
 #include "plot/WrappingButton.h"
 
 #include <QGroupBox>
@@ -13,8 +14,6 @@
 
 namespace {
 
-const QColor kWindowColor = bgrColor(0x00C0FFFF);
-
 constexpr unsigned panelOf(Equation equation) { return 1u << unsigned(equation); }
 constexpr unsigned kConicPanels = panelOf(Equation::Ellipse) | panelOf(Equation::Hyperbola);
 
@@ -26,7 +25,7 @@ EquationPanels::EquationPanels(QWidget *window) : m_window(window)
     auto *frame = new QGroupBox(QStringLiteral("Select Equation"), window);
     placeControl(frame, "Frame1", 12840, 120, 1575, 2655);
     frame->setFont(sansSerif(8.25));
-    setBackground(frame, kWindowColor);
+    setBackground(frame, kPlotWindowColor);
 
     QRadioButton *line = addOption(Equation::Line, {"Option1", "Line", 12960, 360, 975, 465});
     addOption(Equation::Hyperbola, {"Option5", "Hyperbola", 12960, 840, 1095, 195});
@@ -87,7 +86,7 @@ QRadioButton *EquationPanels::addOption(Equation equation, const Placement &plac
     option->setFont(sansSerif(8.25));
     // An option button has no face of its own: it shows the window's colour.
     option->setBackgroundRole(QPalette::Window);
-    setBackground(option, kWindowColor);
+    setBackground(option, kPlotWindowColor);
     m_options.push_back({option, equation});
     return option;
 }
@@ -107,7 +106,7 @@ QPushButton *EquationPanels::addButton(Panels panels, const Placement &placement
 QLineEdit *EquationPanels::addBox(Panels panels, const Placement &label, const Placement &box)
 {
     QLabel *caption = addLabel(m_window, label.name, QLatin1String(label.text), label.left, label.top, label.width,
-                               label.height, sansSerif(8.25), kWindowColor);
+                               label.height, sansSerif(8.25), kPlotWindowColor);
     auto *edit = new QLineEdit(QLatin1String(box.text), m_window);
     placeControl(edit, box.name, box.left, box.top, box.width, box.height);
     edit->setFont(sansSerif(8.25));

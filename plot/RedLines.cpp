@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "plot/LineShape.h"
 #include "plot/PlotMapping.h"
+#include "plot/PlotWindowColor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,6 @@
 namespace {
 
 const QColor kRed = bgrColor(0x000000FF);
-const QColor kWindowColor = bgrColor(0x00C0FFFF);
 const QColor kNoteColor = bgrColor(0x00FFFFC0);
 
 // Each line's full length in twips.
@@ -98,7 +98,7 @@ QLineEdit *addReadout(QWidget *window, const char *name, const QString &accessib
 
 } // namespace
 
-RedLines::RedLines(QWidget *window, ErasePlot erasePlot) : QObject(window), m_erasePlot(std::move(erasePlot))
+RedLines::RedLines(QWidget *window, LineShape *plusFifteenTick, ErasePlot erasePlot) : QObject(window), m_erasePlot(std::move(erasePlot))
 {
     HScroll1 = addBar(window, "HScroll1", QStringLiteral("Vertical red line"), Qt::Horizontal, 840, 7440, 9495, 255,
                       1000, 10000);
@@ -118,9 +118,9 @@ RedLines::RedLines(QWidget *window, ErasePlot erasePlot) : QObject(window), m_er
     placeVerticalLine(Line44, HScroll1->value());
     Line61 = new LineShape(window, "Line61", kRed);
     placeHorizontalLine(Line61, VScroll1->value());
-    addLabel(window, "Label40", QStringLiteral("X"), 7920, 8160, 255, 255, sansSerif(9.75), kWindowColor);
-    addLabel(window, "Label15", QStringLiteral("Y"), 8880, 8160, 375, 255, sansSerif(9.75), kWindowColor);
-    window->findChild<LineShape *>(QStringLiteral("Line30"), Qt::FindDirectChildrenOnly)->raise();
+    addLabel(window, "Label40", QStringLiteral("X"), 7920, 8160, 255, 255, sansSerif(9.75), kPlotWindowColor);
+    addLabel(window, "Label15", QStringLiteral("Y"), 8880, 8160, 375, 255, sansSerif(9.75), kPlotWindowColor);
+    plusFifteenTick->raise();
     Label41 = addLabel(window, "Label41",
                        QStringLiteral("Note: If the plot is erased by the red lines you can re-plot the function."),
                        11880, 8160, 2535, 855, sansSerif(9.75), kNoteColor);

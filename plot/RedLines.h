@@ -24,8 +24,9 @@ public:
     using ErasePlot = std::function<void(const QRect &pixels)>;
 
     // Builds the controls on the window; erasePlot takes plotted pixels away
-    // where a moving line sweeps over them.
-    RedLines(QWidget *window, ErasePlot erasePlot);
+    // where a moving line sweeps over them. The window's x = +15 tick stands
+    // above the red lines and "X" and "Y", below the note.
+    RedLines(QWidget *window, LineShape *plusFifteenTick, ErasePlot erasePlot);
 
     LineShape *Line44;   // vertical
     LineShape *Line61;   // horizontal

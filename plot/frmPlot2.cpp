@@ -8,6 +8,7 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotColors.h"
 #include "plot/PlotDrawing.h"
+#include "plot/PlotWindowColor.h"
 #include "plot/PointFile.h"
 #include "plot/RedLines.h"
 #include "plot/Sampling.h"
@@ -20,8 +21,6 @@
 #include <QRadioButton>
 
 namespace {
-
-const QColor kWindowColor = bgrColor(0x00C0FFFF);
 
 // The axes and every tick but the one at x = +15, which stands above the red
 // lines and so is a line shape of its own.
@@ -73,13 +72,13 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     : ChildWindow("frmPlot2", QStringLiteral("Plot"), {.design = QRect(0, 0, 9135, 5205), .maximized = true}),
       m_platform(platform)
 {
-    setBackground(this, kWindowColor);
+    setBackground(this, kPlotWindowColor);
     setFont(sansSerif(13.5, {.bold = true}));
     buildMenu(windows);
-    buildGrid();
+    LineShape *plusFifteenTick = buildGrid();
     m_panels = std::make_unique<EquationPanels>(this);
     m_colors = std::make_unique<PlotColors>(this);
-    m_redLines = new RedLines(this, [this](const QRect &band) { erasePlot(band); });
+    m_redLines = new RedLines(this, plusFifteenTick, [this](const QRect &band) { erasePlot(band); });
     // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
     raiseWindowedControls();
@@ -155,13 +154,14 @@ void frmPlot2::buildMenu(Windows &windows)
     });
 }
 
-void frmPlot2::buildGrid()
+LineShape *frmPlot2::buildGrid()
 {
     for (const TickLabel &tick : kTickLabels)
         addLabel(this, tick.name, QString::fromLatin1(tick.text), tick.left, tick.top, tick.width, 255,
-                 sansSerif(8.25), kWindowColor);
+                 sansSerif(8.25), kPlotWindowColor);
     auto *plusFifteenTick = new LineShape(this, "Line30", palette().color(QPalette::WindowText));
     plusFifteenTick->setEnds(kPlusFifteenTickX, 3360, kPlusFifteenTickX, 3660);
+    return plusFifteenTick;
 }
 
 void frmPlot2::paintEvent(QPaintEvent *)

@@ -39,7 +39,8 @@ protected:
 
 private:
     void buildMenu(Windows &windows);
-    void buildGrid();
+    // Returns the x = +15 tick, the one tick that is a line shape of its own.
+    LineShape *buildGrid();
     void raiseWindowedControls();
     void setFocusOrder();
     void connectControls();

@@ -1,5 +1,5 @@
 #include "FrameDriver.h"
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "info/LinkLabel.h"
 #include "info/frmAbout.h"
@@ -14,7 +14,6 @@
 
 namespace {
 
-const QStringList kFrameMenu{u"Help"_s, u"Kurvex"_s, u"About"_s, u"Exit"_s};
 const QString kUnavailable = QStringLiteral("Kurvex: System Information Is Unavailable At This Time");
 
 QRect twips(int left, int top, int width, int height) { return twipsRect(left, top, width, height); }
@@ -58,17 +57,15 @@ private:
 void TestAbout::init()
 {
     m_folder = std::make_unique<AppFolder>();
-    m_frame = std::make_unique<MDIForm1>(m_folder->platform);
-    m_frame->resize(1100, 800);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    m_frame = showFrame(m_folder->platform);
+    QVERIFY(m_frame);
 }
 
 void TestAbout::cleanup()
 {
     m_frame.reset();
     m_folder.reset();
-    settle();
+    KURVEX_VERIFY_NO_WINDOW_LEFT();
 }
 
 frmAbout *TestAbout::openAbout()

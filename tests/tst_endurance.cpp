@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "plot/PlotCanvas.h"
 #include "plot/frmPlot2.h"
@@ -69,13 +69,15 @@ private:
 
 void TestEndurance::init()
 {
-    m_plot = std::make_unique<frmPlot2>(m_folder.platform, m_windows);
-    m_plot->resize(1000, 720);
-    m_plot->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+    m_plot = showPlotWindow(m_folder.platform, m_windows);
+    QVERIFY(m_plot);
 }
 
-void TestEndurance::cleanup() { m_plot.reset(); }
+void TestEndurance::cleanup()
+{
+    m_plot.reset();
+    KURVEX_VERIFY_NO_WINDOW_LEFT();
+}
 
 void TestEndurance::press(const Curve &curve)
 {

@@ -1,5 +1,5 @@
 #include "FrameDriver.h"
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "plot/frmPlot2.h"
 #include "windows/ChildWindows.h"
@@ -14,9 +14,6 @@
 
 namespace {
 
-const QStringList kFrameMenu{u"Help"_s, u"Kurvex"_s, u"About"_s, u"Exit"_s};
-const QStringList kPlotMenu{u"Line Help"_s,    u"Hyberbola Help"_s, u"Cubic Help"_s, u"Circle Help"_s,
-                            u"Ellipse Help"_s, u"Parabola Help"_s,  u"Exit"_s};
 
 } // namespace
 
@@ -45,20 +42,15 @@ private:
 void TestFrame::init()
 {
     m_folder = std::make_unique<AppFolder>();
-    m_frame = std::make_unique<MDIForm1>(m_folder->platform);
-    m_frame->resize(1100, 800);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    m_frame = showFrame(m_folder->platform);
+    QVERIFY(m_frame);
 }
 
 void TestFrame::cleanup()
 {
     m_frame.reset();
     m_folder.reset();
-    QCoreApplication::processEvents();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
-            std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
-                         [](QWidget *w) { return w->isVisible(); }));
+    KURVEX_VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestFrame::startsWithTheWelcomeWindow()

@@ -1,5 +1,5 @@
 #include "FrameDriver.h"
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "info/LinkLabel.h"
 #include "info/frmhelp.h"
@@ -11,9 +11,6 @@
 
 namespace {
 
-const QStringList kFrameMenu{u"Help"_s, u"Kurvex"_s, u"About"_s, u"Exit"_s};
-const QStringList kPlotMenu{u"Line Help"_s,    u"Hyberbola Help"_s, u"Cubic Help"_s, u"Circle Help"_s,
-                            u"Ellipse Help"_s, u"Parabola Help"_s,  u"Exit"_s};
 const QStringList kPageMenu{u"Exit"_s};
 
 QRect twips(int left, int top, int width, int height) { return twipsRect(left, top, width, height); }
@@ -53,17 +50,15 @@ private:
 void TestHelpPages::init()
 {
     m_folder = std::make_unique<AppFolder>();
-    m_frame = std::make_unique<MDIForm1>(m_folder->platform);
-    m_frame->resize(1100, 800);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    m_frame = showFrame(m_folder->platform);
+    QVERIFY(m_frame);
 }
 
 void TestHelpPages::cleanup()
 {
     m_frame.reset();
     m_folder.reset();
-    settle();
+    KURVEX_VERIFY_NO_WINDOW_LEFT();
 }
 
 // Opens the page with no other window in the frame, so that it opens as its

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "plot/frmPlot2.h"
 #include "platform/Twips.h"
@@ -32,17 +32,14 @@ private:
 
 namespace {
 
-const QColor kWindowColor(255, 255, 192);
 const QColor kRed(255, 0, 0);
 
 } // namespace
 
 void TestHiDpi::initTestCase()
 {
-    m_plot = std::make_unique<frmPlot2>(m_folder.platform, m_windows);
-    m_plot->resize(1000, 720);
-    m_plot->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+    m_plot = showPlotWindow(m_folder.platform, m_windows);
+    QVERIFY(m_plot);
     QCOMPARE(m_plot->devicePixelRatio(), 2);
     m_plot->findChild<QPushButton *>(u"Command2"_s)->click(); // the default line, y = x
     m_plot->findChild<QPushButton *>(u"Command4"_s)->click(); // the default circle, r = 1
@@ -51,7 +48,11 @@ void TestHiDpi::initTestCase()
     QCOMPARE(m_shot.size(), QSize(2000, 1440));
 }
 
-void TestHiDpi::cleanupTestCase() { m_plot.reset(); }
+void TestHiDpi::cleanupTestCase()
+{
+    m_plot.reset();
+    KURVEX_VERIFY_NO_WINDOW_LEFT();
+}
 
 void TestHiDpi::linesAreCrispAndInPlace_data()
 {
@@ -80,8 +81,8 @@ void TestHiDpi::linesAreCrispAndInPlace()
     };
     QCOMPARE(at(2 * logical), color);
     QCOMPARE(at(2 * logical + 1), color);
-    QCOMPARE(at(2 * logical - 1), kWindowColor);
-    QCOMPARE(at(2 * logical + 2), kWindowColor);
+    QCOMPARE(at(2 * logical - 1), kPlotWindowColorSeen);
+    QCOMPARE(at(2 * logical + 2), kPlotWindowColorSeen);
 }
 
 void TestHiDpi::plottedDotsAreCrisp()
@@ -95,7 +96,7 @@ void TestHiDpi::plottedDotsAreCrisp()
     for (int x = 2 * from.x(); x < 2 * to.x(); ++x) {
         for (int y = 2 * from.y(); y < 2 * to.y(); ++y) {
             const QColor pixel = device(x, y);
-            QVERIFY2(pixel == kWindowColor || pixel == QColor(Qt::black),
+            QVERIFY2(pixel == kPlotWindowColorSeen || pixel == QColor(Qt::black),
                      qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(pixel.name())));
             black += pixel == QColor(Qt::black);
         }

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "plot/PlotMapping.h"
 #include "plot/frmPlot2.h"
@@ -9,7 +9,6 @@
 
 namespace {
 
-const QColor kWindowColor(255, 255, 192);
 
 } // namespace
 
@@ -38,14 +37,16 @@ private:
 
 void TestPlotGrid::initTestCase()
 {
-    m_plot = std::make_unique<frmPlot2>(m_folder.platform, m_windows);
-    m_plot->resize(1000, 720);
-    m_plot->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+    m_plot = showPlotWindow(m_folder.platform, m_windows);
+    QVERIFY(m_plot);
     m_shot = m_plot->grab().toImage();
 }
 
-void TestPlotGrid::cleanupTestCase() { m_plot.reset(); }
+void TestPlotGrid::cleanupTestCase()
+{
+    m_plot.reset();
+    KURVEX_VERIFY_NO_WINDOW_LEFT();
+}
 
 void TestPlotGrid::mapping_data()
 {
@@ -97,7 +98,7 @@ void TestPlotGrid::gridPixels()
     QFETCH(QPoint, twips);
     QFETCH(bool, onTheGrid);
     const QColor pixel = m_shot.pixelColor(twipsPoint(twips.x(), twips.y()));
-    QCOMPARE(pixel, onTheGrid ? QColor(Qt::black) : kWindowColor);
+    QCOMPARE(pixel, onTheGrid ? QColor(Qt::black) : kPlotWindowColorSeen);
 }
 
 void TestPlotGrid::tickLabelsStandOverTheirTicks_data()
@@ -120,7 +121,7 @@ void TestPlotGrid::tickLabelsStandOverTheirTicks()
     for (const QLabel *label : m_plot->findChildren<QLabel *>()) {
         if (label->text() == text && label->geometry().adjusted(0, -1, 0, 1).contains(at)) {
             found = true;
-            QCOMPARE(label->palette().color(QPalette::Window), kWindowColor);
+            QCOMPARE(label->palette().color(QPalette::Window), kPlotWindowColorSeen);
             QCOMPARE(label->height(), twipsToPixels(255));
         }
     }
@@ -132,8 +133,7 @@ void TestPlotGrid::menu()
     QStringList captions;
     for (const QAction *command : m_plot->menuCommands())
         captions << command->text();
-    QCOMPARE(captions, (QStringList{u"Line Help"_s, u"Hyberbola Help"_s, u"Cubic Help"_s, u"Circle Help"_s, u"Ellipse Help"_s,
-                                    u"Parabola Help"_s, u"Exit"_s}));
+    QCOMPARE(captions, kPlotMenu);
     m_plot->menuCommands().at(1)->trigger();
     m_plot->menuCommands().last()->trigger();
     QCOMPARE(m_windows.opened, (QList<Form>{Form::HyperbolaHelp, Form::Welcome}));

@@ -1,5 +1,5 @@
 #include "FrameDriver.h"
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "platform/Twips.h"
 #include "plot/PlotCanvas.h"
@@ -17,8 +17,6 @@
 #include <QRadioButton>
 
 namespace {
-
-const QColor kWindowColor(255, 255, 192);
 
 // Every control of the six panels, in no particular order.
 const QStringList kPanelControls{
@@ -59,11 +57,6 @@ public:
     QString path;
 };
 
-frmPlot2 *plotWindowOf(MDIForm1 &frame)
-{
-    return qobject_cast<frmPlot2 *>(frame.windows().window(Form::Plot));
-}
-
 } // namespace
 
 class TestPlotWindow : public QObject {
@@ -82,6 +75,8 @@ private slots:
     void ellipseAndHyperbolaShareTheirBoxes();
     void switchingLeavesBoxTextsAlone();
     void focusAndTabOrder();
+    void tabWalk_data();
+    void tabWalk();
     void keyOnTheFocusedButtonPlots_data();
     void keyOnTheFocusedButtonPlots();
     void colourOptions_data();
@@ -120,10 +115,8 @@ private:
 void TestPlotWindow::init()
 {
     m_folder = std::make_unique<AppFolder>();
-    m_plot = std::make_unique<frmPlot2>(m_folder->platform, m_windows);
-    m_plot->resize(1000, 720);
-    m_plot->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+    m_plot = showPlotWindow(m_folder->platform, m_windows);
+    QVERIFY(m_plot);
 }
 
 void TestPlotWindow::cleanup()
@@ -132,6 +125,7 @@ void TestPlotWindow::cleanup()
     m_folder.reset();
     // Whatever went wrong was reported by the window, not by the program.
     QVERIFY(m_report.errors.isEmpty());
+    KURVEX_VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestPlotWindow::switching_data()
@@ -164,10 +158,8 @@ void TestPlotWindow::switching()
     // Start from another panel, so that every row really switches.
     click(option == u"Option6"_s ? "Option2" : "Option6");
     if (option.isEmpty()) {
-        m_plot = std::make_unique<frmPlot2>(m_folder->platform, m_windows);
-        m_plot->resize(1000, 720);
-        m_plot->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+        m_plot = showPlotWindow(m_folder->platform, m_windows);
+        QVERIFY(m_plot);
     } else {
         click(qPrintable(option));
         QVERIFY(control<QRadioButton>(qPrintable(option))->isChecked());
@@ -272,28 +264,45 @@ void TestPlotWindow::focusAndTabOrder()
     }
     QCOMPARE(reached, (QStringList{u"Text5"_s, u"Text6"_s, u"cmdClear"_s, u"Option1"_s}));
 
-    // The whole chain, hidden controls included, and the red lines' controls
-    // as far as they take the focus.
-    const QStringList order{
-        u"Command2"_s, u"Text5"_s,    u"Text6"_s,    u"cmdClear"_s, u"Command4"_s, u"Text7"_s,    u"Text8"_s,   u"Text9"_s,
-        u"Command5"_s, u"Text10"_s,   u"Text11"_s,   u"Text12"_s,   u"Command7"_s, u"Text15"_s,   u"Text16"_s,  u"Text17"_s,
-        u"Text18"_s,   u"Command8"_s, u"Command9"_s, u"Text19"_s,   u"Text20"_s,   u"Text21"_s,   u"Option1"_s, u"Option2"_s,
-        u"Option3"_s,  u"Option4"_s,  u"Option5"_s,  u"Option6"_s,  u"VScroll1"_s, u"HScroll1"_s, u"Text1"_s,   u"Text2"_s,
-        u"Option7"_s,  u"Option8"_s,  u"Option9"_s,  u"Option10"_s, u"Option11"_s, u"Option12"_s, u"Command1"_s,
-    };
-    QStringList present;
-    for (const QString &name : order) {
-        if (const QWidget *found = m_plot->findChild<QWidget *>(name); found && found->focusPolicy() != Qt::NoFocus)
-            present << name;
+}
+
+// Tab from the selected equation option walks the red lines' controls, the
+// colours, the shared buttons and the shown panel, and comes back: hidden
+// panels are passed over and each option group is one stop.
+void TestPlotWindow::tabWalk_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("panel"); // after "Clear Plot", back to the option
+
+    QTest::newRow("Line") << u"Option1"_s << QStringList{u"Command2"_s, u"Text5"_s, u"Text6"_s, u"cmdClear"_s};
+    QTest::newRow("Circle") << u"Option2"_s << QStringList{u"cmdClear"_s, u"Command4"_s, u"Text7"_s, u"Text8"_s, u"Text9"_s};
+    QTest::newRow("Ellipse") << u"Option3"_s
+                             << QStringList{u"cmdClear"_s, u"Command7"_s, u"Text15"_s, u"Text16"_s, u"Text17"_s, u"Text18"_s};
+    QTest::newRow("Parabola") << u"Option4"_s
+                              << QStringList{u"cmdClear"_s, u"Command5"_s, u"Text10"_s, u"Text11"_s, u"Text12"_s};
+    QTest::newRow("Hyperbola") << u"Option5"_s
+                               << QStringList{u"cmdClear"_s, u"Text15"_s, u"Text16"_s, u"Text17"_s, u"Text18"_s, u"Command8"_s};
+    QTest::newRow("Cubic") << u"Option6"_s << QStringList{u"cmdClear"_s, u"Command9"_s, u"Text19"_s, u"Text20"_s, u"Text21"_s};
+}
+
+void TestPlotWindow::tabWalk()
+{
+    QFETCH(QString, option);
+    QFETCH(QStringList, panel);
+
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    click(qPrintable(option));
+    QCOMPARE(QApplication::focusWidget(), control(qPrintable(option)));
+
+    const QStringList expected = QStringList{u"VScroll1"_s, u"HScroll1"_s, u"Text1"_s, u"Text2"_s, u"Option7"_s, u"Command1"_s}
+                                 + panel + QStringList{option};
+    QStringList reached;
+    while (reached.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
     }
-    QStringList chain;
-    QWidget *widget = control("Command2");
-    do {
-        if (present.contains(widget->objectName()))
-            chain << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != control("Command2"));
-    QCOMPARE(chain, present);
+    QCOMPARE(reached, expected);
 }
 
 void TestPlotWindow::keyOnTheFocusedButtonPlots_data()
@@ -356,8 +365,8 @@ void TestPlotWindow::plotsAccumulateUntilCleared()
     click("cmdClear");
     QCOMPARE(plottedPixels(*m_plot), 0);
     const QImage shot = m_plot->grab().toImage();
-    QCOMPARE(shot.pixelColor(pixelOf(2, 4)), kWindowColor);
-    QCOMPARE(shot.pixelColor(pixelOf(-5, -5)), kWindowColor);
+    QCOMPARE(shot.pixelColor(pixelOf(2, 4)), kPlotWindowColorSeen);
+    QCOMPARE(shot.pixelColor(pixelOf(-5, -5)), kPlotWindowColorSeen);
 }
 
 void TestPlotWindow::circlePlot()
@@ -400,9 +409,10 @@ void TestPlotWindow::pointFileFailure_data()
 {
     QTest::addColumn<bool>("folderIsAFile");
     QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
 
-    QTest::newRow("application folder is a regular file") << true << int(RuntimeError::PathNotFound);
-    QTest::newRow("disk full while writing") << false << int(RuntimeError::DiskFull);
+    QTest::newRow("application folder is a regular file") << true << 76 << u"Path not found"_s;
+    QTest::newRow("disk full while writing") << false << 61 << u"Disk full"_s;
 }
 
 // The press shows one message and draws nothing; the program, what was typed
@@ -412,6 +422,7 @@ void TestPlotWindow::pointFileFailure()
 {
     QFETCH(bool, folderIsAFile);
     QFETCH(int, number);
+    QFETCH(QString, description);
 
     m_folder->write(u"file"_s, "not a folder");
     FillingDisk disk;
@@ -419,10 +430,8 @@ void TestPlotWindow::pointFileFailure()
                       m_folder->registry, m_folder->desktop};
     const QString pointFile = platform.appDirectory.writePath(kPointFileName);
     disk.path = pointFile;
-    m_plot = std::make_unique<frmPlot2>(platform, m_windows);
-    m_plot->resize(1000, 720);
-    m_plot->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+    m_plot = showPlotWindow(platform, m_windows);
+    QVERIFY(m_plot);
 
     if (!folderIsAFile)
         click("Command2");
@@ -431,11 +440,8 @@ void TestPlotWindow::pointFileFailure()
     type("Text5", u"2"_s);
     click("Command2");
 
-    const RuntimeError expected(number, pointFile);
-    QCOMPARE(m_folder->desktop.messages, QStringList{u"Kurvex: "_s + expected.message()});
-    QVERIFY(expected.message().contains(QString::number(number)));
-    QVERIFY(expected.message().contains(expected.description()));
-    QVERIFY(expected.message().contains(pointFile));
+    QCOMPARE(m_folder->desktop.messages,
+             QStringList{u"Kurvex: Run-time error '%1':\n\n%2\n\n%3"_s.arg(number).arg(description, pointFile)});
     QCOMPARE(control<QLineEdit>("Text5")->text(), QStringLiteral("2"));
     QCOMPARE(m_plot->PlotColor, QColor(Qt::red));
     QCOMPARE(plottedPixels(*m_plot) > 0, !folderIsAFile);
@@ -444,10 +450,9 @@ void TestPlotWindow::pointFileFailure()
 
 void TestPlotWindow::helpPageOverThePlotErasesWhatItCovered()
 {
-    MDIForm1 frame(m_folder->platform);
-    frame.resize(1100, 800);
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const std::unique_ptr<MDIForm1> shown = showFrame(m_folder->platform);
+    QVERIFY(shown);
+    MDIForm1 &frame = *shown;
     QVERIFY(choose(frame, u"Kurvex"_s));
     frmPlot2 *plot = plotWindowOf(frame);
     plot->findChild<QLineEdit *>(u"Text5"_s)->setText(u"-1"_s);
@@ -463,10 +468,9 @@ void TestPlotWindow::helpPageOverThePlotErasesWhatItCovered()
 
 void TestPlotWindow::reopenedPlotWindowIsBlackAgain()
 {
-    MDIForm1 frame(m_folder->platform);
-    frame.resize(1100, 800);
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const std::unique_ptr<MDIForm1> shown = showFrame(m_folder->platform);
+    QVERIFY(shown);
+    MDIForm1 &frame = *shown;
     QVERIFY(choose(frame, u"Kurvex"_s));
     plotWindowOf(frame)->findChild<QRadioButton *>(u"Option8"_s)->click();
     QCOMPARE(plotWindowOf(frame)->PlotColor, QColor(Qt::red));

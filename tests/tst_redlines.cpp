@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "platform/Twips.h"
 #include "plot/LineShape.h"
@@ -75,16 +75,15 @@ private:
 void TestRedLines::init()
 {
     m_folder = std::make_unique<AppFolder>();
-    m_plot = std::make_unique<frmPlot2>(m_folder->platform, m_windows);
-    m_plot->resize(1000, 720);
-    m_plot->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+    m_plot = showPlotWindow(m_folder->platform, m_windows);
+    QVERIFY(m_plot);
 }
 
 void TestRedLines::cleanup()
 {
     m_plot.reset();
     m_folder.reset();
+    KURVEX_VERIFY_NO_WINDOW_LEFT();
 }
 
 void TestRedLines::setBars(BarValues values)
