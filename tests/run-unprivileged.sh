@@ -1,7 +1,7 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Runs a test program as an unprivileged user when started as root, for the
 # checks that root's disregard of file permissions would hide.
-set -eu
+set -euo pipefail
 program=$1
 if [ "$(id -u)" -ne 0 ]; then
     exec "$program"
