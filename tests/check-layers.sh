@@ -10,7 +10,8 @@ declare -A rank=([platform]=0 [resources]=0 [windows]=1 [plot]=2 [info]=2 [shell
 status=0
 while IFS=: read -r file line include; do
     from=${file%%/*}
-    to=$(sed -E 's/^#include "([^/"]+)\/.*/\1/' <<<"$include")
+    [[ $include =~ ^#include\ \"([^/\"]+)/ ]] || continue
+    to=${BASH_REMATCH[1]}
     [ -n "${rank[$to]+set}" ] || continue
     if [ "$to" != "$from" ] && [ "${rank[$to]}" -ge "${rank[$from]}" ]; then
         echo "$file:$line: $from/ includes $to/, which is not below it: $include"
