@@ -13,6 +13,8 @@ cmake -S "$KURVEX_SOURCE" -B "$build" >/dev/null
 cmake --build "$build" -j "$JOBS" --target kurvex >/dev/null
 cd "$build"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    # A Wayland compositor without X11 beside it: the toolkit would look for X11.
+    [ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-wayland}
     exec ./kurvex
 fi
 
@@ -27,7 +29,7 @@ stop_all() {
     rm -rf "$scratch"
 }
 trap stop_all EXIT
-trap 'echo; echo "Stopping Kurvex and its virtual display."; exit 130' INT TERM
+trap 'echo; echo "Stopping Kurvex and its virtual display."; exit 130' INT TERM HUP
 
 display=99
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
