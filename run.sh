@@ -1,13 +1,66 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Kurvex into build/ and starts it there.
+# Installs what is missing, builds the program (and nothing else) into build/
+# and starts it there. Without a display it starts Kurvex on a virtual one,
+# writes a screenshot of its first window and runs until Ctrl+C.
+set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
-build_kurvex "$KURVEX_SOURCE/build" -DCMAKE_BUILD_TYPE=Release
-cd "$KURVEX_SOURCE/build"
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display: starting Kurvex on a virtual one (xvfb-run)."
-    install_missing xvfb xauth
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" ./kurvex
+[ -z "${WAYLAND_DISPLAY:-}" ] || install_missing "${WAYLAND_PACKAGES[@]}"
+build="$KURVEX_SOURCE/build"
+echo "Building Kurvex in $build (the first build takes a few minutes)..."
+cmake -S "$KURVEX_SOURCE" -B "$build" >/dev/null
+cmake --build "$build" -j "$JOBS" --target kurvex >/dev/null
+cd "$build"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    # A Wayland compositor without X11 beside it: the toolkit would look for X11.
+    [ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-wayland}
+    exec ./kurvex
 fi
-exec ./kurvex
+
+# No display: a virtual one that only this run may use.
+install_missing "${VIRTUAL_DISPLAY_PACKAGES[@]}"
+scratch=$(mktemp -d)
+xvfb=""
+kurvex=""
+stop_all() {
+    [ -z "$kurvex" ] || { kill "$kurvex" 2>/dev/null || true; wait "$kurvex" 2>/dev/null || true; }
+    [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
+    rm -rf "$scratch"
+}
+trap stop_all EXIT
+trap 'echo; echo "Stopping Kurvex and its virtual display."; exit 130' INT TERM HUP
+
+display=99
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+    display=$((display + 1))
+done
+export DISPLAY=":$display" XAUTHORITY="$scratch/Xauthority"
+# Outside a desktop session (as root, say) there is no runtime folder.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    mkdir -m 700 "$scratch/runtime"
+    export XDG_RUNTIME_DIR="$scratch/runtime"
+fi
+: >"$XAUTHORITY"
+xauth -q add "$DISPLAY" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" 2>"$scratch/xvfb.log" &
+xvfb=$!
+until [ -S "/tmp/.X11-unix/X$display" ]; do
+    kill -0 "$xvfb" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; echo "The virtual display did not start." >&2; exit 1; }
+    sleep 0.1
+done
+echo "No display found: Kurvex runs on a virtual display ($DISPLAY) that is not shown anywhere."
+
+./kurvex &
+kurvex=$!
+until window=$(xdotool search --onlyvisible --pid "$kurvex" 2>/dev/null | head -n 1) && [ -n "$window" ]; do
+    kill -0 "$kurvex" 2>/dev/null || { echo "Kurvex ended before it showed a window." >&2; exit 1; }
+    sleep 0.2
+done
+sleep 1 # the first paint
+screenshot="$build/first-window.png"
+import -window "$window" "$screenshot"
+echo "Its first window, as it looks now: $screenshot"
+echo "To use Kurvex, start ./run.sh in a desktop session instead."
+echo "Kurvex is running. Press Ctrl+C to stop it and the virtual display."
+wait "$kurvex"

@@ -4,7 +4,8 @@
 #   ./test.sh --sanitize   the same tests built with AddressSanitizer and
 #                          UndefinedBehaviorSanitizer, in build-asan/
 #   ./test.sh --fuzz [S]   every fuzzer for S seconds (default 20), in build-fuzz/
-#   ./test.sh --package    builds the Debian package in build/ and checks it
+#   ./test.sh --package    builds the Debian package in build/ and checks it,
+#                          lintian included
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
@@ -44,10 +45,12 @@ case "$mode" in
     done
     ;;
 --package)
-    install_missing "${BUILD_PACKAGES[@]}" appstream desktop-file-utils file dpkg-dev
+    install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
     build_kurvex "$KURVEX_SOURCE/build"
     (cd "$KURVEX_SOURCE/build" && cpack -G DEB >/dev/null)
-    "$KURVEX_SOURCE/scripts/check-package.sh" "$KURVEX_SOURCE/build/kurvex_4.0.0_amd64.deb"
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$KURVEX_SOURCE/build/CMakeCache.txt")
+    "$KURVEX_SOURCE/scripts/check-package.sh" \
+        "$KURVEX_SOURCE/build/kurvex_${version}_$(dpkg --print-architecture).deb"
     ;;
 *)
     sed -n '2,8p' "$0"

@@ -22,6 +22,13 @@ BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation fonts-dejavu
 # The accessibility check: a virtual display, keys typed into it, a D-Bus
 # session with the accessibility bus, and the system python's AT-SPI client.
 TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
+# run.sh without a display: a virtual one, a way to wait for the first window
+# and to take a screenshot of it.
+VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
+# The toolkit's platform plugin for Wayland sessions.
+WAYLAND_PACKAGES=(qt6-wayland)
+# The package check: Debian's own checker and the tools to look into a package.
+PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils file dpkg-dev librsvg2-bin)
 
 # build_kurvex <folder> [cmake options...]
 build_kurvex() {

@@ -19,8 +19,14 @@ int runKurvex(int argc, char *argv[], QObject *applicationFilter)
     if (applicationFilter)
         app.installEventFilter(applicationFilter);
     installFontSubstitutes();
-    // Every window, the frame's children included, shows the logo.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
+    // Every window, the frame's children included, shows the program's icon,
+    // the same drawing the desktop shows for it. Under Wayland a window
+    // carries no icon: the desktop finds it through the desktop entry named here.
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/kurvex-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kurvex"));
 
     DiskFileChannel files;
     TextFileRegistry registry(TextFileRegistry::systemFile());
