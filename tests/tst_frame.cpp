@@ -94,6 +94,27 @@ void TestFrame::navigation_data()
                           << true << false;
     QTest::newRow("Help, Exit") << QStringList{u"Help"_s, u"Exit"_s} << kFrameMenu << u"Kurvex - [Welcome]"_s << true
                                 << false;
+
+    // Three windows open: the one that closes gives way to the one active
+    // before it, not to the oldest, here the about window left behind.
+    const QStringList curveHelp{u"Line Help"_s,    u"Hyberbola Help"_s, u"Cubic Help"_s,
+                                u"Circle Help"_s, u"Ellipse Help"_s,   u"Parabola Help"_s};
+    for (const QString &help : curveHelp) {
+        QTest::addRow("About, Kurvex, %s, Exit", qPrintable(help))
+            << QStringList{u"About"_s, u"Kurvex"_s, help, u"Exit"_s} << kPlotMenu << u"Kurvex - [Plot]"_s << false
+            << true;
+    }
+    QTest::newRow("About, Kurvex, Exit") << QStringList{u"About"_s, u"Kurvex"_s, u"Exit"_s} << kFrameMenu
+                                         << u"Kurvex - [Welcome]"_s << true << false;
+    QTest::newRow("About, Kurvex, Exit, About, Help, Exit")
+        << QStringList{u"About"_s, u"Kurvex"_s, u"Exit"_s, u"About"_s, u"Help"_s, u"Exit"_s} << kFrameMenu
+        << u"Kurvex - [Welcome]"_s << true << false;
+    // The about window comes back as it was, not maximized like the page that covered it.
+    QTest::newRow("About, Help, Exit") << QStringList{u"About"_s, u"Help"_s, u"Exit"_s} << kFrameMenu << u"Kurvex"_s
+                                       << false << false;
+    QTest::newRow("Kurvex, Line Help, Exit, Exit")
+        << QStringList{u"Kurvex"_s, u"Line Help"_s, u"Exit"_s, u"Exit"_s} << kFrameMenu << u"Kurvex - [Welcome]"_s
+        << true << false;
 }
 
 void TestFrame::navigation()
@@ -109,6 +130,11 @@ void TestFrame::navigation()
     QCOMPARE(m_frame->windowTitle(), title);
     QCOMPARE(m_frame->windows().isOpen(Form::Welcome), welcomeOpen);
     QCOMPARE(m_frame->windows().isOpen(Form::Plot), plotOpen);
+    // The active window fills the frame when the title names it. The about
+    // window, opened here over no maximized window, is never maximized.
+    QCOMPARE(m_frame->area()->currentSubWindow()->isMaximized(), title.endsWith(u']'));
+    if (ChildWindow *about = m_frame->windows().window(Form::About))
+        QVERIFY(!frameOf(about)->isMaximized());
 }
 
 void TestFrame::openingAnOpenWindowChangesNothing()
