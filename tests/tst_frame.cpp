@@ -1,15 +1,18 @@
 #include "FrameDriver.h"
 #include "TestSupport.h"
 
+#include "platform/Twips.h"
 #include "plot/frmPlot2.h"
 #include "windows/ChildWindows.h"
 #include "shell/MDIForm1.h"
+#include "shell/Startup.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -30,6 +33,7 @@ private slots:
     void cleanup();
 
     void startsWithTheWelcomeWindow();
+    void restoredFrameHasItsDesignSize();
     void navigation_data();
     void navigation();
     void openingAnOpenWindowChangesNothing();
@@ -70,6 +74,23 @@ void TestFrame::startsWithTheWelcomeWindow()
     QCOMPARE(menuCaptions(*m_frame), kFrameMenu);
     auto *version = windows.window(Form::Welcome)->findChild<QLabel *>(u"Label5"_s);
     QCOMPARE(version->text(), QStringLiteral("Version 4.0.0"));
+}
+
+void TestFrame::restoredFrameHasItsDesignSize()
+{
+    // The frame opens maximized. Taken out of that state, it has its design
+    // size where the window manager puts it, which keeps its title bar on
+    // the screen.
+    AppFolder folder;
+    folder.write(u"agree.dat"_s, "yes\r\n");
+    Startup startup(folder.platform);
+    startup.start();
+    MDIForm1 *frame = startup.frame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QVERIFY(frame->isMaximized());
+    QCOMPARE(frame->frameGeometry(), frame->screen()->availableGeometry());
+    QCOMPARE(frame->normalGeometry().size(), twipsRect(0, 0, 4680, 3195).size());
+    QVERIFY(!frame->testAttribute(Qt::WA_Moved));
 }
 
 void TestFrame::navigation_data()
