@@ -110,12 +110,14 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 
 void frmAbout::paintEvent(QPaintEvent *)
 {
-    // The separator: a grey line with a white one, two pixels thick, over it.
+    // The separator, etched into the window: a grey line, and directly below
+    // it a white highlight two pixels thick. Filled as whole pixels, so it
+    // stays crisp at any scale.
     QPainter painter(this);
-    painter.setPen(QPen(bgrColor(0x00808080), 1));
-    painter.drawLine(twipsLine(225, 2760, 5657, 2760));
-    painter.setPen(QPen(bgrColor(0x00FFFFFF), 2, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(twipsLine(240, 2760, 5657, 2760));
+    const QLine shadow = twipsLine(225, 2760, 5657, 2760);
+    const QLine highlight = twipsLine(240, 2760, 5657, 2760);
+    painter.fillRect(QRect(shadow.p1(), shadow.p2()), bgrColor(0x00808080));
+    painter.fillRect(QRect(highlight.p1() + QPoint(0, 1), highlight.p2() + QPoint(0, 2)), bgrColor(0x00FFFFFF));
 }
 
 void frmAbout::cmdOKClicked()
