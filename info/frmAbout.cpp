@@ -90,6 +90,7 @@ frmAbout::frmAbout(Platform &platform, Windows &windows)
 
     setTabOrder(cmdOK, cmdSysInfo);
     setTabOrder(cmdSysInfo, picIcon);
+    setTabOrder(picIcon, lblLink);
     cmdOK->setFocus();
 }
 

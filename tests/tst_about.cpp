@@ -188,7 +188,8 @@ void TestAbout::focusAndTabOrder()
 {
     frmAbout *window = openAbout();
     QTRY_COMPARE(QApplication::focusWidget(), window->cmdOK);
-    const QList<QWidget *> order{window->cmdSysInfo, window->picIcon, window->cmdOK};
+    // The link comes last, so that the order before it is kept.
+    const QList<QWidget *> order{window->cmdSysInfo, window->picIcon, window->lblLink, window->cmdOK};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -204,6 +205,7 @@ void TestAbout::keys_data()
     QTest::newRow("Esc on OK") << "cmdOK" << int(Qt::Key_Escape) << true;
     QTest::newRow("Esc on System Info") << "cmdSysInfo" << int(Qt::Key_Escape) << true;
     QTest::newRow("Esc on the logo") << "picIcon" << int(Qt::Key_Escape) << true;
+    QTest::newRow("Esc on the link") << "lblLink" << int(Qt::Key_Escape) << true;
     QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return) << true;
     QTest::newRow("keypad Enter on OK") << "cmdOK" << int(Qt::Key_Enter) << true;
     QTest::newRow("Enter on the logo") << "picIcon" << int(Qt::Key_Return) << true;

@@ -2,9 +2,12 @@
 #include "TestSupport.h"
 
 #include "info/LinkLabel.h"
+#include "info/frmAbout.h"
 #include "info/frmhelp.h"
 #include "platform/Twips.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPointer>
@@ -36,6 +39,8 @@ private slots:
     void circleExponentLiesAboveR();
     void publisherDetailsFitTheirLabels();
     void link();
+    void linksWithoutAMouse_data();
+    void linksWithoutAMouse();
 
     void navigation_data();
     void navigation();
@@ -266,6 +271,63 @@ void TestHelpPages::link()
     QVERIFY(m_folder->desktop.openedDocuments.isEmpty());
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_folder->desktop.openedDocuments, QStringList{link->text()});
+}
+
+void TestHelpPages::linksWithoutAMouse_data()
+{
+    // The window's command, how many Tab presses from where the focus starts
+    // reach the link, and the key that opens it (0: a screen reader's action).
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+
+    const QList<std::pair<const char *, int>> keys{
+        {"Enter", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}, {"press action", 0}};
+    for (const auto &[name, key] : keys) {
+        // The page has no other control to take the focus; the about window
+        // has three before the link.
+        QTest::addRow("general page, %s", name) << u"Help"_s << 1 << key;
+        QTest::addRow("about window, %s", name) << u"About"_s << 3 << key;
+    }
+}
+
+void TestHelpPages::linksWithoutAMouse()
+{
+    QFETCH(QString, command);
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+
+    QVERIFY(choose(*m_frame, command));
+    ChildWindow *window = m_frame->area()->currentSubWindow() ? qobject_cast<ChildWindow *>(
+                                                                    m_frame->area()->currentSubWindow()->widget())
+                                                              : nullptr;
+    QVERIFY(window);
+    auto *link = window->findChild<LinkLabel *>(u"lblLink"_s);
+    QVERIFY(link);
+
+    // Reached with Tab, and told apart from other labels by assistive technology.
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), link->text());
+    QVERIFY(accessible->state().focusable);
+    QVERIFY(accessible->state().focused);
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QVERIFY(m_folder->desktop.openedDocuments.isEmpty());
+    if (key)
+        QTest::keyClick(link, Qt::Key(key));
+    else
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    // Opened as a click opens it, and the window stays.
+    QCOMPARE(m_folder->desktop.openedDocuments, QStringList{link->text()});
+    QCOMPARE(m_frame->area()->currentSubWindow()->widget(), window);
 }
 
 void TestHelpPages::navigation_data()
