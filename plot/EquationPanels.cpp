@@ -1,6 +1,7 @@
 #include "plot/EquationPanels.h"
 
 #include "platform/ClassicControls.h"
+#include "plot/OptionTabStop.h"
 #include "plot/WrappingButton.h"
 
 #include <QGroupBox>
@@ -77,6 +78,10 @@ EquationPanels::EquationPanels(QWidget *window) : m_window(window)
     cmdClear = addButton(0, {"cmdClear", "Clear Plot", 9840, 8280, 1335, 495});
 
     line->setChecked(true);
+    QList<QRadioButton *> group;
+    for (const Option &option : m_options)
+        group.append(option.button);
+    keepTabStopOnSelectedOption(group);
     show(Equation::Line);
 }
 

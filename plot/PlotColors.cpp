@@ -1,6 +1,7 @@
 #include "plot/PlotColors.h"
 
 #include "platform/ClassicControls.h"
+#include "plot/OptionTabStop.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -47,4 +48,8 @@ PlotColors::PlotColors(QWidget *window)
         m_options.push_back({option, bgrColor(entry.color)});
     }
     m_options.front().button->setChecked(true);
+    QList<QRadioButton *> options;
+    for (const Option &option : m_options)
+        options.append(option.button);
+    keepTabStopOnSelectedOption(options);
 }

@@ -82,6 +82,8 @@ private slots:
     void ellipseAndHyperbolaShareTheirBoxes();
     void switchingLeavesBoxTextsAlone();
     void focusAndTabOrder();
+    void selectedOptionIsTheTabStop_data();
+    void selectedOptionIsTheTabStop();
     void keyOnTheFocusedButtonPlots_data();
     void keyOnTheFocusedButtonPlots();
     void colourOptions_data();
@@ -294,6 +296,61 @@ void TestPlotWindow::focusAndTabOrder()
         widget = widget->nextInFocusChain();
     } while (widget != control("Command2"));
     QCOMPARE(chain, present);
+}
+
+void TestPlotWindow::selectedOptionIsTheTabStop_data()
+{
+    // An option selected without the focus moving to it, the option of its
+    // group that had the focus before (if any), and where Tab or Shift+Tab
+    // starts to reach the group.
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("byScreenReader");
+    QTest::addColumn<QString>("focusedBefore");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+
+    QTest::newRow("Circle, by the program") << "Option2" << false << "" << "cmdClear" << false;
+    QTest::newRow("Hyperbola, by a screen reader") << "Option5" << true << "" << "cmdClear" << false;
+    QTest::newRow("Cubic, after Line had the focus") << "Option6" << true << "Option1" << "cmdClear" << false;
+    QTest::newRow("Parabola, reached backwards") << "Option4" << true << "Option1" << "VScroll1" << true;
+    QTest::newRow("Green, by the program") << "Option9" << false << "" << "Text2" << false;
+    QTest::newRow("Magenta, after Black had the focus") << "Option11" << true << "Option7" << "Text2" << false;
+    QTest::newRow("Cyan, reached backwards") << "Option12" << true << "Option7" << "Command1" << true;
+}
+
+void TestPlotWindow::selectedOptionIsTheTabStop()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, byScreenReader);
+    QFETCH(QString, focusedBefore);
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    if (!focusedBefore.isEmpty()) {
+        control(qPrintable(focusedBefore))->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control(qPrintable(focusedBefore)));
+    }
+    control(qPrintable(from))->setFocus();
+    auto *selected = control<QRadioButton>(qPrintable(option));
+    if (byScreenReader)
+        QAccessible::queryAccessibleInterface(selected)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+    else
+        selected->setChecked(true);
+    QVERIFY(selected->isChecked());
+    QCOMPARE(QApplication::focusWidget(), control(qPrintable(from)));
+
+    // The first option of the group the keyboard reaches is the selected one.
+    QWidget *reached = nullptr;
+    for (int presses = 0; presses < 50 && !reached; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget *focus = QApplication::focusWidget();
+        if (qobject_cast<QRadioButton *>(focus) && focus->parentWidget() == selected->parentWidget())
+            reached = focus;
+    }
+    QCOMPARE(reached, selected);
 }
 
 void TestPlotWindow::keyOnTheFocusedButtonPlots_data()
