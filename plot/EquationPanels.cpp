@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -116,6 +117,9 @@ QLineEdit *EquationPanels::addBox(Panels panels, const Placement &label, const P
     auto *edit = new QLineEdit(QLatin1String(box.text), m_window);
     placeControl(edit, box.name, box.left, box.top, box.width, box.height);
     edit->setFont(sansSerif(8.25));
+    // Text of any length, typed or pasted, is kept whole: the reading rule
+    // decides what it is worth, not a cut the learner cannot see.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     // Screen readers name the box by its caption.
     caption->setBuddy(edit);
     // The caption stays on one line as it does in the font the layout was

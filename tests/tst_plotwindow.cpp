@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -80,6 +81,7 @@ private slots:
     void boxes_data();
     void boxes();
     void ellipseAndHyperbolaShareTheirBoxes();
+    void boxesTakeLongPastedText();
     void switchingLeavesBoxTextsAlone();
     void focusAndTabOrder();
     void selectedOptionIsTheTabStop_data();
@@ -246,6 +248,20 @@ void TestPlotWindow::ellipseAndHyperbolaShareTheirBoxes()
     QVERIFY(!control("Command7")->isVisible());
     QCOMPARE(control("Command8")->geometry(), control("Command7")->geometry());
     QCOMPARE(control<QPushButton>("Command8")->text(), QStringLiteral("Hyperbola Plot"));
+}
+
+void TestPlotWindow::boxesTakeLongPastedText()
+{
+    // The whole text is kept, so the reading rule sees the 7 after the blanks.
+    const QString text = QString(102399, u' ') + u'7';
+    auto *slope = control<QLineEdit>("Text5");
+    QGuiApplication::clipboard()->setText(text);
+    slope->selectAll();
+    QTest::keyClick(slope, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(slope->text(), text);
+    click("Command2");
+    QCOMPARE(plottedColor(*m_plot, pixelOf(1, 7)), QColor(Qt::black));
+    QCOMPARE(plottedColor(*m_plot, pixelOf(5, 0)).alpha(), 0);
 }
 
 void TestPlotWindow::switchingLeavesBoxTextsAlone()
