@@ -1,10 +1,10 @@
 #include "plot/EquationPanels.h"
 
 #include "platform/ClassicControls.h"
+#include "plot/EtchedFrame.h"
 #include "plot/OptionTabStop.h"
 #include "plot/WrappingButton.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +25,7 @@ constexpr unsigned kConicPanels = panelOf(Equation::Ellipse) | panelOf(Equation:
 EquationPanels::EquationPanels(QWidget *window) : m_window(window)
 {
     // Created before the options, so it lies behind them; it does not hold them.
-    auto *frame = new QGroupBox(QStringLiteral("Select Equation"), window);
+    auto *frame = new EtchedFrame(QStringLiteral("Select Equation"), window);
     placeControl(frame, "Frame1", 12840, 120, 1575, 2655);
     frame->setFont(sansSerif(8.25));
     setBackground(frame, kWindowColor);

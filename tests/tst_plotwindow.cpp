@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -88,6 +89,8 @@ private slots:
     void selectedOptionIsTheTabStop();
     void keyOnTheFocusedButtonPlots_data();
     void keyOnTheFocusedButtonPlots();
+    void framesLookLikeFrames_data();
+    void framesLookLikeFrames();
     void colourOptions_data();
     void colourOptions();
     void plotsAccumulateUntilCleared();
@@ -387,6 +390,91 @@ void TestPlotWindow::keyOnTheFocusedButtonPlots()
     for (const QPoint pixel : {pixelOf(0, 0), pixelOf(-12, -12), pixelOf(10, 10)})
         QCOMPARE(plottedColor(*m_plot, pixel), QColor(Qt::black));
     QCOMPARE(m_folder->read(kPointFileName).count('\n'), 4000);
+}
+
+void TestPlotWindow::framesLookLikeFrames_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QStringList>("options"); // those standing inside it
+
+    QTest::newRow("Select Equation")
+        << "Frame1" << "Select Equation" << kWindowColor
+        << QStringList{u"Option1"_s, u"Option5"_s, u"Option6"_s, u"Option2"_s, u"Option3"_s, u"Option4"_s};
+    QTest::newRow("Plot Color") << "Frame2" << "Plot Color" << QApplication::palette().color(QPalette::Button)
+                                << QStringList{u"Option7"_s, u"Option8"_s, u"Option9"_s, u"Option10"_s,
+                                               u"Option11"_s, u"Option12"_s};
+}
+
+// One colour over the whole rectangle, an etched border, and the caption set
+// into its top edge.
+void TestPlotWindow::framesLookLikeFrames()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, caption);
+    QFETCH(QColor, color);
+    QFETCH(QStringList, options);
+
+    auto *box = control<QGroupBox>(qPrintable(frame));
+    QCOMPARE(box->title(), caption);
+    const QRect area = box->geometry();
+    const QImage shot = m_plot->grab(area).toImage();
+    const int width = shot.width();
+    const int height = shot.height();
+    const QColor shadow(0x80, 0x80, 0x80);
+    const QColor highlight(Qt::white);
+    const auto pixel = [&shot](int x, int y) { return shot.pixelColor(x, y); };
+
+    // The top edge of the border, found right of the caption.
+    int top = 0;
+    while (top < height / 2 && pixel(width - 4, top) != shadow)
+        ++top;
+    QVERIFY2(top > 0 && top < height / 2, "no grey top edge");
+    // Etched: each grey line has a white one below or right of it.
+    QCOMPARE(pixel(width - 4, top + 1), highlight);
+    QCOMPARE(pixel(0, height / 2), shadow);
+    QCOMPARE(pixel(1, height / 2), highlight);
+    QCOMPARE(pixel(width - 2, height / 2), shadow);
+    QCOMPARE(pixel(width - 1, height / 2), highlight);
+    QCOMPARE(pixel(width / 2, height - 2), shadow);
+    QCOMPARE(pixel(width / 2, height - 1), highlight);
+
+    // The caption's letters reach above and below the top edge.
+    int captionRight = 0;
+    bool inkAbove = false;
+    bool inkBelow = false;
+    for (int y = 0; y <= 2 * top + 1; ++y) {
+        for (int x = 2; x < width - 4; ++x) {
+            if (pixel(x, y).lightness() < 128) {
+                captionRight = std::max(captionRight, x);
+                inkAbove = inkAbove || y < top;
+                inkBelow = inkBelow || y > top + 1;
+            }
+        }
+    }
+    QVERIFY(inkAbove && inkBelow);
+
+    // Everywhere else, the options' backgrounds included, the frame's colour.
+    QList<QRect> optionAreas;
+    for (const QString &name : options) {
+        const QRect option = control(qPrintable(name))->geometry();
+        optionAreas << (frame == u"Frame2"_s ? option : option.translated(-area.topLeft()));
+        QCOMPARE(pixel(optionAreas.last().right(), optionAreas.last().top()), color);
+    }
+    int other = 0;
+    for (int y = top + 2; y < height - 2; ++y) {
+        for (int x = 2; x < width - 2; ++x) {
+            const bool onCaption = y <= 2 * top + 1 && x <= captionRight + 2;
+            const bool onOption = std::ranges::any_of(optionAreas, [x, y](const QRect &r) { return r.contains(x, y); });
+            other += !onCaption && !onOption && pixel(x, y) != color;
+        }
+    }
+    for (int y = 0; y < top; ++y) {
+        for (int x = captionRight + 3; x < width; ++x)
+            other += pixel(x, y) != color;
+    }
+    QCOMPARE(other, 0);
 }
 
 void TestPlotWindow::colourOptions_data()
