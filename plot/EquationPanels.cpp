@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 #include <limits>
@@ -94,6 +95,13 @@ QRadioButton *EquationPanels::addOption(Equation equation, const Placement &plac
     // An option button has no face of its own: it shows the window's colour.
     option->setBackgroundRole(QPalette::Window);
     setBackground(option, kWindowColor);
+    // A box lower than the option's mark would cut the mark off. It grows
+    // the same at top and bottom, so the caption, centred in it, keeps its line.
+    const int mark = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option);
+    if (const int missing = mark - option->height(); missing > 0) {
+        const int grow = (missing + 1) / 2;
+        option->setGeometry(option->geometry().adjusted(0, -grow, 0, grow));
+    }
     m_options.push_back({option, equation});
     return option;
 }
