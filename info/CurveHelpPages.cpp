@@ -116,41 +116,41 @@ auto backToPlot(Windows &windows, Form page)
 frmHelp2::frmHelp2(Windows &windows)
     : HelpPage("frmHelp2", QStringLiteral("Line Help"), {.design = kLowerDesign, .maximized = true})
 {
-    addLabels(kLineLabels);
+    addLabels(kLineLabels, {"Label2", "Label2", u"y = mx + b"});
     addExitCommand(backToPlot(windows, Form::LineHelp));
 }
 
 frmHelp3::frmHelp3(Windows &windows)
     : HelpPage("frmHelp3", QStringLiteral("Hyperbola Hlep"), {.design = kLowerDesign})
 {
-    addLabels(kHyperbolaLabels);
+    addLabels(kHyperbolaLabels, {"Label3", "Label10", u"(x - h)² / a² - (y - k)² / b² = 1"});
     addExitCommand(backToPlot(windows, Form::HyperbolaHelp));
 }
 
 frmHelp4::frmHelp4(Windows &windows)
     : HelpPage("frmHelp4", QStringLiteral("Cubic Help"), {.design = kLowerDesign, .maximized = true})
 {
-    addLabels(kCubicLabels);
+    addLabels(kCubicLabels, {"Label7", "Label4", u"y = a(x - h)³ + k"});
     addExitCommand([&windows] { windows.close(Form::CubicHelp); });
 }
 
 frmHelp5::frmHelp5(Windows &windows)
     : HelpPage("frmHelp5", QStringLiteral("Circle Help"), {.design = kUpperDesign})
 {
-    addLabels(kCircleLabels);
+    addLabels(kCircleLabels, {"Label3", "Label16", u"(x - h)² + (y - k)² = r²"});
     addExitCommand(backToPlot(windows, Form::CircleHelp));
 }
 
 frmHelp6::frmHelp6(Windows &windows)
     : HelpPage("frmHelp6", QStringLiteral("Ellipse Help"), {.design = kUpperDesign})
 {
-    addLabels(ellipseLabels());
+    addLabels(ellipseLabels(), {"Label3", "Label10", u"(x - h)² / a² + (y - k)² / b² = 1"});
     addExitCommand(backToPlot(windows, Form::EllipseHelp));
 }
 
 frmHelp7::frmHelp7(Windows &windows)
     : HelpPage("frmHelp7", QStringLiteral("Parabola Help"), {.design = kLowerDesign})
 {
-    addLabels(kParabolaLabels);
+    addLabels(kParabolaLabels, {"Label3", "Label17", u"y = a(x - h)² + k"});
     addExitCommand(backToPlot(windows, Form::ParabolaHelp));
 }

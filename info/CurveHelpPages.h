@@ -3,8 +3,9 @@
 #include "info/HelpPage.h"
 
 // The help pages of the six curves: each shows the curve's general equation,
-// exponents and fraction bars as labels of their own, and what its letters
-// mean. "Exit" goes back to the plot window, except on the cubic page.
+// exponents and fraction bars as labels of their own that a screen reader
+// reads as one formula, and what its letters mean. "Exit" goes back to the
+// plot window, except on the cubic page.
 
 class frmHelp2 : public HelpPage { // the straight line
     Q_OBJECT

@@ -3,6 +3,11 @@
 #include "platform/ClassicControls.h"
 #include "platform/Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+#include <string_view>
 
 namespace {
 
@@ -18,12 +23,78 @@ QFont fontOf(HelpLabel::Style style)
     Q_UNREACHABLE();
 }
 
+// The page's children as its reading order gives them.
+class AccessiblePage : public QAccessibleWidget {
+public:
+    explicit AccessiblePage(HelpPage *page) : QAccessibleWidget(page) {}
+
+    int childCount() const override { return page()->readingOrder().size(); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(page()->readingOrder().value(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(page()->readingOrder().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+
+private:
+    HelpPage *page() const { return static_cast<HelpPage *>(widget()); }
+};
+
+QAccessibleInterface *accessiblePage(const QString &className, QObject *object)
+{
+    auto *page = qobject_cast<HelpPage *>(object);
+    return page && className == QLatin1String(page->metaObject()->className()) ? new AccessiblePage(page) : nullptr;
+}
+
+} // namespace
+
+// Stands over an equation's labels and reads as its formula. It draws
+// nothing and lets clicks through: the labels show the equation.
+class EquationFormula : public QWidget {
+    Q_OBJECT
+public:
+    EquationFormula(QWidget *page, const QString &formula, const QRect &area) : QWidget(page)
+    {
+        setObjectName(QStringLiteral("equationFormula"));
+        setAccessibleName(formula);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(area);
+    }
+};
+
+namespace {
+
+QAccessibleInterface *accessibleFormula(const QString &className, QObject *object)
+{
+    auto *formula = qobject_cast<EquationFormula *>(object);
+    return formula && className == QLatin1String(EquationFormula::staticMetaObject.className())
+               ? new QAccessibleWidget(formula, QAccessible::StaticText)
+               : nullptr;
+}
+
 } // namespace
 
 HelpPage::HelpPage(const char *name, const QString &caption, const ChildPlacement &placement)
     : ChildWindow(name, caption, placement)
 {
+    QAccessible::installFactory(accessiblePage);
+    QAccessible::installFactory(accessibleFormula);
     setBackground(this, kPageColor);
+}
+
+QWidgetList HelpPage::readingOrder() const
+{
+    QWidgetList order;
+    for (QObject *child : children()) {
+        auto *control = qobject_cast<QWidget *>(child);
+        if (control && !control->isWindow() && !m_equationPieces.contains(control))
+            order.append(control);
+    }
+    return order;
 }
 
 void HelpPage::addLabels(std::span<const HelpLabel> labels)
@@ -33,13 +104,36 @@ void HelpPage::addLabels(std::span<const HelpLabel> labels)
                      label.style);
 }
 
-void HelpPage::addPageLabel(const char *name, const QString &text, int left, int top, int width, int height,
-                            HelpLabel::Style style)
+void HelpPage::addLabels(std::span<const HelpLabel> labels, const HelpEquation &equation)
 {
-    addLabel(this, name, text, left, top, width, height, fontOf(style), kPageColor);
+    QRect area;
+    bool inEquation = false;
+    for (const HelpLabel &label : labels) {
+        QLabel *added = addPageLabel(label.name, QString::fromLatin1(label.text), label.left, label.top,
+                                     label.width, label.height, label.style);
+        const std::string_view name = label.name;
+        inEquation = inEquation || name == equation.firstPiece;
+        if (!inEquation)
+            continue;
+        m_equationPieces.append(added);
+        area |= added->geometry();
+        if (name == equation.lastPiece) {
+            // Read right after the text that introduces it.
+            new EquationFormula(this, QStringView(equation.formula).toString(), area);
+            inEquation = false;
+        }
+    }
+}
+
+QLabel *HelpPage::addPageLabel(const char *name, const QString &text, int left, int top, int width, int height,
+                               HelpLabel::Style style)
+{
+    return addLabel(this, name, text, left, top, width, height, fontOf(style), kPageColor);
 }
 
 void HelpPage::addExitCommand(std::function<void()> action)
 {
     addMenuCommand("mnuExit", QStringLiteral("Exit"), std::move(action));
 }
+
+#include "HelpPage.moc"

@@ -4,6 +4,8 @@
 
 #include <span>
 
+class QLabel;
+
 // A label of a help page, in twips.
 struct HelpLabel {
     enum Style {
@@ -17,6 +19,14 @@ struct HelpLabel {
     Style style = Bold;
 };
 
+// An equation built from labels: those from the first piece to the last in a
+// page's table. It reads as one text, the formula.
+struct HelpEquation {
+    const char *firstPiece;
+    const char *lastPiece;
+    const char16_t *formula;
+};
+
 // What the help pages share: labels on a white page, and a menu of one
 // command, "Exit".
 class HelpPage : public ChildWindow {
@@ -24,10 +34,19 @@ class HelpPage : public ChildWindow {
 public:
     HelpPage(const char *name, const QString &caption, const ChildPlacement &placement);
 
+    // The controls as a screen reader reads them, in order: the pieces of an
+    // equation give way to its formula.
+    QWidgetList readingOrder() const;
+
 protected:
     // Each label lies above the ones before it.
     void addLabels(std::span<const HelpLabel> labels);
-    void addPageLabel(const char *name, const QString &text, int left, int top, int width, int height,
-                      HelpLabel::Style style);
+    // The same, with an equation among them.
+    void addLabels(std::span<const HelpLabel> labels, const HelpEquation &equation);
+    QLabel *addPageLabel(const char *name, const QString &text, int left, int top, int width, int height,
+                         HelpLabel::Style style);
     void addExitCommand(std::function<void()> action);
+
+private:
+    QWidgetList m_equationPieces;
 };

@@ -3,7 +3,9 @@
 #include <QLabel>
 
 // A label that reads as a web link: blue, underlined, sized to its text, and
-// reporting a click.
+// reporting a click. It is a link to the keyboard too, a tab stop that Enter
+// and Space open, and to assistive technology, which it tells its role and
+// offers a press.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -13,8 +15,11 @@ public:
     void showAddress(const QString &address);
 
 signals:
+    // A click, a key that opens the link, or a screen reader's press.
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -17,6 +17,39 @@ namespace {
 
 QString applicationTitle() { return QCoreApplication::applicationName(); }
 
+// The logo at its size in the about window, 83 x 71 pixels, made from the
+// full picture for a screen of the given scale.
+QPixmap logoAtScale(qreal scale)
+{
+    QPixmap logo = QPixmap::fromImage(QImage(QStringLiteral(":/logo.png"))
+                                          .scaled((QSizeF(83, 71) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation));
+    logo.setDevicePixelRatio(scale);
+    return logo;
+}
+
+// The picture box with the logo. It sizes itself to the logo, and draws it
+// made afresh for the scale of the screen it is on, so that it is sharp at
+// any scale rather than a small picture enlarged.
+class LogoBox : public QLabel {
+public:
+    explicit LogoBox(QWidget *parent) : QLabel(parent), m_logo(logoAtScale(1)) { setPixmap(m_logo); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const qreal scale = devicePixelRatioF();
+        if (m_logo.devicePixelRatio() != scale)
+            m_logo = logoAtScale(scale);
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.drawPixmap(contentsRect().topLeft(), m_logo);
+    }
+
+private:
+    QPixmap m_logo;
+};
+
 // Five lines: the copyright, an empty line, the publisher's name and address.
 QString publisherBlock()
 {
@@ -57,12 +90,10 @@ frmAbout::frmAbout(Platform &platform, Windows &windows)
     setFont(font);
     const QColor face = palette().color(QPalette::Window);
 
-    picIcon = new QLabel(this);
+    picIcon = new LogoBox(this);
     placeControl(picIcon, "picIcon", 120, 240, 1305, 1125);
     picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setBackground(picIcon, bgrColor(0x00C0C0C0));
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/logo.png"))
-                           .scaled(83, 71, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     picIcon->adjustSize(); // the box fits its picture
     picIcon->setFocusPolicy(Qt::StrongFocus);
     picIcon->setAccessibleName(QStringLiteral("Tolvane Associates logo"));
@@ -90,6 +121,7 @@ frmAbout::frmAbout(Platform &platform, Windows &windows)
 
     setTabOrder(cmdOK, cmdSysInfo);
     setTabOrder(cmdSysInfo, picIcon);
+    setTabOrder(picIcon, lblLink);
     cmdOK->setFocus();
 }
 
@@ -110,12 +142,14 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 
 void frmAbout::paintEvent(QPaintEvent *)
 {
-    // The separator: a grey line with a white one, two pixels thick, over it.
+    // The separator, etched into the window: a grey line, and directly below
+    // it a white highlight two pixels thick. Filled as whole pixels, so it
+    // stays crisp at any scale.
     QPainter painter(this);
-    painter.setPen(QPen(bgrColor(0x00808080), 1));
-    painter.drawLine(twipsLine(225, 2760, 5657, 2760));
-    painter.setPen(QPen(bgrColor(0x00FFFFFF), 2, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(twipsLine(240, 2760, 5657, 2760));
+    const QLine shadow = twipsLine(225, 2760, 5657, 2760);
+    const QLine highlight = twipsLine(240, 2760, 5657, 2760);
+    painter.fillRect(QRect(shadow.p1(), shadow.p2()), bgrColor(0x00808080));
+    painter.fillRect(QRect(highlight.p1() + QPoint(0, 1), highlight.p2() + QPoint(0, 2)), bgrColor(0x00FFFFFF));
 }
 
 void frmAbout::cmdOKClicked()

@@ -1,16 +1,19 @@
 #include "plot/EquationPanels.h"
 
 #include "platform/ClassicControls.h"
+#include "plot/EtchedFrame.h"
+#include "plot/OptionTabStop.h"
 #include "plot/PlotWindowColor.h"
 #include "plot/WrappingButton.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -22,7 +25,7 @@ constexpr unsigned kConicPanels = panelOf(Equation::Ellipse) | panelOf(Equation:
 EquationPanels::EquationPanels(QWidget *window) : m_window(window)
 {
     // Created before the options, so it lies behind them; it does not hold them.
-    auto *frame = new QGroupBox(QStringLiteral("Select Equation"), window);
+    auto *frame = new EtchedFrame(QStringLiteral("Select Equation"), window);
     placeControl(frame, "Frame1", 12840, 120, 1575, 2655);
     frame->setFont(sansSerif(8.25));
     setBackground(frame, kPlotWindowColor);
@@ -76,6 +79,10 @@ EquationPanels::EquationPanels(QWidget *window) : m_window(window)
     cmdClear = addButton(0, {"cmdClear", "Clear Plot", 9840, 8280, 1335, 495});
 
     line->setChecked(true);
+    QList<QRadioButton *> group;
+    for (const Option &option : m_options)
+        group.append(option.button);
+    keepTabStopOnSelectedOption(group);
     show(Equation::Line);
 }
 
@@ -87,6 +94,13 @@ QRadioButton *EquationPanels::addOption(Equation equation, const Placement &plac
     // An option button has no face of its own: it shows the window's colour.
     option->setBackgroundRole(QPalette::Window);
     setBackground(option, kPlotWindowColor);
+    // A box lower than the option's mark would cut the mark off. It grows
+    // the same at top and bottom, so the caption, centred in it, keeps its line.
+    const int mark = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, option);
+    if (const int missing = mark - option->height(); missing > 0) {
+        const int grow = (missing + 1) / 2;
+        option->setGeometry(option->geometry().adjusted(0, -grow, 0, grow));
+    }
     m_options.push_back({option, equation});
     return option;
 }
@@ -110,6 +124,9 @@ QLineEdit *EquationPanels::addBox(Panels panels, const Placement &label, const P
     auto *edit = new QLineEdit(QLatin1String(box.text), m_window);
     placeControl(edit, box.name, box.left, box.top, box.width, box.height);
     edit->setFont(sansSerif(8.25));
+    // Text of any length, typed or pasted, is kept whole: the reading rule
+    // decides what it is worth, not a cut the learner cannot see.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     // Screen readers name the box by its caption.
     caption->setBuddy(edit);
     // The caption stays on one line as it does in the font the layout was

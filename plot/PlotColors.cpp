@@ -1,10 +1,11 @@
 #include "plot/PlotColors.h"
 
 #include "platform/ClassicControls.h"
+#include "plot/EtchedFrame.h"
+#include "plot/OptionTabStop.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QRadioButton>
 
 namespace {
@@ -28,7 +29,7 @@ PlotColors::PlotColors(QWidget *window)
 {
     // Unlike the rest of the window, the frame keeps the system's button face.
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    auto *frame = new QGroupBox(QStringLiteral("Plot Color"), window);
+    auto *frame = new EtchedFrame(QStringLiteral("Plot Color"), window);
     placeControl(frame, "Frame2", 12480, 2880, 2295, 1455);
     frame->setFont(sansSerif(8.25));
     setBackground(frame, buttonFace);
@@ -47,4 +48,8 @@ PlotColors::PlotColors(QWidget *window)
         m_options.push_back({option, bgrColor(entry.color)});
     }
     m_options.front().button->setChecked(true);
+    QList<QRadioButton *> options;
+    for (const Option &option : m_options)
+        options.append(option.button);
+    keepTabStopOnSelectedOption(options);
 }

@@ -6,6 +6,7 @@
 #include "plot/PlotMapping.h"
 #include "plot/PlotWindowColor.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,14 +36,35 @@ void placeHorizontalLine(LineShape *line, int y)
     line->setEnds(kHorizontalLineLeft, y, kHorizontalLineRight, y);
 }
 
-// A scroll bar that shows when it has the keyboard focus, by a focus frame
-// around its thumb, as the classic platform's bars show it by blinking the
-// thumb: the toolkit's styles mark no focus on scroll bars.
-class FocusMarkingScrollBar : public QScrollBar {
+// One grid unit of the plot, in twips.
+constexpr int kGridUnit = 300;
+
+// A red line's scroll bar. It shows when it has the keyboard focus, by a
+// focus frame around its thumb, as the classic platform's bars show it by
+// blinking the thumb: the toolkit's styles mark no focus on scroll bars.
+// Page Up and Page Down move it a grid unit, so that a learner without a
+// mouse need not press an arrow key hundreds of times; the arrows and the
+// mouse still move it one twip.
+class RedLineBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // Towards the start of the bar, left or up, as on the classic platform.
+        switch (event->key()) {
+        case Qt::Key_PageUp:
+            setValue(value() - kGridUnit);
+            break;
+        case Qt::Key_PageDown:
+            setValue(value() + kGridUnit);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+        }
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         QScrollBar::paintEvent(event);
@@ -58,12 +80,12 @@ protected:
 };
 
 // A bar whose value is a line's position in twips, moved one twip by an arrow
-// or a click on the track, and only at the end of a thumb drag. Screen
-// readers name it by the line it moves.
+// or a click on the track, a grid unit by Page Up or Page Down, and only at
+// the end of a thumb drag. Screen readers name it by the line it moves.
 QScrollBar *addBar(QWidget *window, const char *name, const QString &accessibleName, Qt::Orientation orientation,
                    int left, int top, int width, int height, int minimum, int maximum)
 {
-    auto *bar = new FocusMarkingScrollBar(orientation, window);
+    auto *bar = new RedLineBar(orientation, window);
     placeControl(bar, name, left, top, width, height);
     bar->setAccessibleName(accessibleName);
     bar->setRange(minimum, maximum);

@@ -3,19 +3,26 @@
 #include "info/CurveHelpPages.h"
 #include "info/frmAbout.h"
 #include "info/frmhelp.h"
+#include "platform/Twips.h"
 #include "plot/frmPlot2.h"
 #include "windows/ChildWindows.h"
+#include "shell/WindowManager.h"
 #include "shell/frmWelcome.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
 
 MDIForm1::MDIForm1(Platform &platform) : m_platform(platform), m_area(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Kurvex"));
+    // The size it has when not maximized; where it stands then is the window
+    // manager's choice, so its title bar stays on the screen.
+    resize(twipsRect(0, 0, 4680, 3195).size());
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -45,6 +52,17 @@ MDIForm1::MDIForm1(Platform &platform) : m_platform(platform), m_area(new QMdiAr
 }
 
 MDIForm1::~MDIForm1() = default;
+
+void MDIForm1::openMaximized()
+{
+    // Without a window manager a maximize request goes unheard: the frame
+    // then fills the screen itself, and is never restored.
+    if (!windowManagerMaximizes()) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
+    }
+    showMaximized();
+}
 
 ChildWindow *MDIForm1::create(Form form, Windows &windows)
 {

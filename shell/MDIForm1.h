@@ -20,6 +20,9 @@ public:
     explicit MDIForm1(Platform &platform);
     ~MDIForm1() override;
 
+    // Shows the frame maximized, as it opens.
+    void openMaximized();
+
     ChildWindows &windows() { return *m_windows; }
     QMdiArea *area() const { return m_area; }
 

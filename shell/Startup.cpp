@@ -3,9 +3,6 @@
 #include "shell/MDIForm1.h"
 #include "shell/frmAgree.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 Startup::Startup(Platform &platform) : m_platform(platform) {}
 
 Startup::~Startup() = default;
@@ -26,9 +23,5 @@ void Startup::openFrame()
 {
     m_frame = std::make_unique<MDIForm1>(m_platform);
     connect(m_frame.get(), &MDIForm1::programEnded, this, &Startup::programEnded);
-    // Without a window manager a maximize request is ignored, so fill the
-    // screen first.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        m_frame->setGeometry(screen->availableGeometry());
-    m_frame->showMaximized();
+    m_frame->openMaximized();
 }

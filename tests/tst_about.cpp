@@ -147,17 +147,23 @@ void TestAbout::separator()
     frmAbout *window = openAbout();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QImage image = window->grab().toImage();
+    const QColor face = window->palette().color(QPalette::Window);
+    const QColor grey(0x80, 0x80, 0x80);
     const QPoint start = twipsPoint(225, 2760);
     const QPoint end = twipsPoint(5657, 2760);
-    // The grey line shows only where the white one, two pixels thick and
-    // drawn after it, leaves it uncovered.
-    QCOMPARE(image.pixelColor(start), QColor(0x80, 0x80, 0x80));
-    for (const int x : {start.x() + 1, (start.x() + end.x()) / 2, end.x() - 1}) {
-        QCOMPARE(image.pixelColor(x, start.y() - 1), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(x, start.y()), QColor(Qt::white));
-        QVERIFY(image.pixelColor(x, start.y() - 2) != QColor(Qt::white));
-        QVERIFY(image.pixelColor(x, start.y() + 1) != QColor(Qt::white));
+    const int y = start.y();
+    // Etched: the grey line, and directly below it its white highlight, two
+    // pixels thick, which starts a pixel further right.
+    QCOMPARE(image.pixelColor(start), grey);
+    QCOMPARE(image.pixelColor(start.x(), y + 1), face);
+    for (const int x : {start.x() + 1, (start.x() + end.x()) / 2, end.x()}) {
+        QCOMPARE(image.pixelColor(x, y - 1), face);
+        QCOMPARE(image.pixelColor(x, y), grey);
+        QCOMPARE(image.pixelColor(x, y + 1), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(x, y + 2), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(x, y + 3), face);
     }
+    QCOMPARE(image.pixelColor(end.x() + 1, y), face);
 }
 
 void TestAbout::link()
@@ -179,7 +185,8 @@ void TestAbout::focusAndTabOrder()
 {
     frmAbout *window = openAbout();
     QTRY_COMPARE(QApplication::focusWidget(), window->cmdOK);
-    const QList<QWidget *> order{window->cmdSysInfo, window->picIcon, window->cmdOK};
+    // The link comes last, so that the order before it is kept.
+    const QList<QWidget *> order{window->cmdSysInfo, window->picIcon, window->lblLink, window->cmdOK};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -195,6 +202,7 @@ void TestAbout::keys_data()
     QTest::newRow("Esc on OK") << "cmdOK" << int(Qt::Key_Escape) << true;
     QTest::newRow("Esc on System Info") << "cmdSysInfo" << int(Qt::Key_Escape) << true;
     QTest::newRow("Esc on the logo") << "picIcon" << int(Qt::Key_Escape) << true;
+    QTest::newRow("Esc on the link") << "lblLink" << int(Qt::Key_Escape) << true;
     QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return) << true;
     QTest::newRow("keypad Enter on OK") << "cmdOK" << int(Qt::Key_Enter) << true;
     QTest::newRow("Enter on the logo") << "picIcon" << int(Qt::Key_Return) << true;

@@ -1,15 +1,18 @@
 #include "FrameDriver.h"
 #include "WindowFixtures.h"
 
+#include "platform/Twips.h"
 #include "plot/frmPlot2.h"
 #include "windows/ChildWindows.h"
 #include "shell/MDIForm1.h"
+#include "shell/Startup.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -27,6 +30,7 @@ private slots:
     void cleanup();
 
     void startsWithTheWelcomeWindow();
+    void restoredFrameHasItsDesignSize();
     void navigation_data();
     void navigation();
     void openingAnOpenWindowChangesNothing();
@@ -64,6 +68,23 @@ void TestFrame::startsWithTheWelcomeWindow()
     QCOMPARE(version->text(), QStringLiteral("Version 4.0.0"));
 }
 
+void TestFrame::restoredFrameHasItsDesignSize()
+{
+    // The frame opens maximized. Taken out of that state, it has its design
+    // size where the window manager puts it, which keeps its title bar on
+    // the screen.
+    AppFolder folder;
+    folder.write(u"agree.dat"_s, "yes\r\n");
+    Startup startup(folder.platform);
+    startup.start();
+    MDIForm1 *frame = startup.frame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QVERIFY(frame->isMaximized());
+    QCOMPARE(frame->frameGeometry(), frame->screen()->availableGeometry());
+    QCOMPARE(frame->normalGeometry().size(), twipsRect(0, 0, 4680, 3195).size());
+    QVERIFY(!frame->testAttribute(Qt::WA_Moved));
+}
+
 void TestFrame::navigation_data()
 {
     // Menu commands chosen one after the other, and what shows afterwards.
@@ -86,6 +107,27 @@ void TestFrame::navigation_data()
                           << true << false;
     QTest::newRow("Help, Exit") << QStringList{u"Help"_s, u"Exit"_s} << kFrameMenu << u"Kurvex - [Welcome]"_s << true
                                 << false;
+
+    // Three windows open: the one that closes gives way to the one active
+    // before it, not to the oldest, here the about window left behind.
+    const QStringList curveHelp{u"Line Help"_s,    u"Hyberbola Help"_s, u"Cubic Help"_s,
+                                u"Circle Help"_s, u"Ellipse Help"_s,   u"Parabola Help"_s};
+    for (const QString &help : curveHelp) {
+        QTest::addRow("About, Kurvex, %s, Exit", qPrintable(help))
+            << QStringList{u"About"_s, u"Kurvex"_s, help, u"Exit"_s} << kPlotMenu << u"Kurvex - [Plot]"_s << false
+            << true;
+    }
+    QTest::newRow("About, Kurvex, Exit") << QStringList{u"About"_s, u"Kurvex"_s, u"Exit"_s} << kFrameMenu
+                                         << u"Kurvex - [Welcome]"_s << true << false;
+    QTest::newRow("About, Kurvex, Exit, About, Help, Exit")
+        << QStringList{u"About"_s, u"Kurvex"_s, u"Exit"_s, u"About"_s, u"Help"_s, u"Exit"_s} << kFrameMenu
+        << u"Kurvex - [Welcome]"_s << true << false;
+    // The about window comes back as it was, not maximized like the page that covered it.
+    QTest::newRow("About, Help, Exit") << QStringList{u"About"_s, u"Help"_s, u"Exit"_s} << kFrameMenu << u"Kurvex"_s
+                                       << false << false;
+    QTest::newRow("Kurvex, Line Help, Exit, Exit")
+        << QStringList{u"Kurvex"_s, u"Line Help"_s, u"Exit"_s, u"Exit"_s} << kFrameMenu << u"Kurvex - [Welcome]"_s
+        << true << false;
 }
 
 void TestFrame::navigation()
@@ -101,6 +143,11 @@ void TestFrame::navigation()
     QCOMPARE(m_frame->windowTitle(), title);
     QCOMPARE(m_frame->windows().isOpen(Form::Welcome), welcomeOpen);
     QCOMPARE(m_frame->windows().isOpen(Form::Plot), plotOpen);
+    // The active window fills the frame when the title names it. The about
+    // window, opened here over no maximized window, is never maximized.
+    QCOMPARE(m_frame->area()->currentSubWindow()->isMaximized(), title.endsWith(u']'));
+    if (ChildWindow *about = m_frame->windows().window(Form::About))
+        QVERIFY(!frameOf(about)->isMaximized());
 }
 
 void TestFrame::openingAnOpenWindowChangesNothing()

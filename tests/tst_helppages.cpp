@@ -2,9 +2,12 @@
 #include "WindowFixtures.h"
 
 #include "info/LinkLabel.h"
+#include "info/frmAbout.h"
 #include "info/frmhelp.h"
 #include "platform/Twips.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPointer>
@@ -31,8 +34,12 @@ private slots:
     void labels_data();
     void labels();
     void circleExponentLiesAboveR();
+    void equationsReadAsEquations_data();
+    void equationsReadAsEquations();
     void publisherDetailsFitTheirLabels();
     void link();
+    void linksWithoutAMouse_data();
+    void linksWithoutAMouse();
 
     void navigation_data();
     void navigation();
@@ -233,6 +240,88 @@ void TestHelpPages::circleExponentLiesAboveR()
     QVERIFY(inkInOverlap > 0);
 }
 
+void TestHelpPages::equationsReadAsEquations_data()
+{
+    // What a screen reader reads on the page, in order: each equation as one
+    // formula, never its exponents, fraction bars and parts one by one.
+    QTest::addColumn<Form>("form");
+    QTest::addColumn<QStringList>("reading");
+
+    const auto centre = [](const char *letter, const char *axis) {
+        return QStringLiteral("%1 = center location on the %2 axis").arg(QLatin1String(letter), QLatin1String(axis));
+    };
+    QTest::newRow("line") << Form::LineHelp
+                          << QStringList{u"1. The general equation of a straight line is:"_s, u"y = mx + b"_s,
+                                         u"m = the slope of the line"_s, u"b = the y intercept"_s,
+                                         u"2. Adjust the value of m and b and see the effect they have on the plot "
+                                         u"of the line."_s};
+    QTest::newRow("hyperbola") << Form::HyperbolaHelp
+                               << QStringList{u"1. The general equation of a hyperbola is:"_s,
+                                              u"(x - h)\u00b2 / a\u00b2 - (y - k)\u00b2 / b\u00b2 = 1"_s,
+                                              centre("h", "x"), centre("k", "y"), u"a = length of the x axis"_s,
+                                              u"b = length of the y axis"_s,
+                                              u"2. Adjust the value of h,k,a, and b to see the effect they have on "
+                                              u"the plot."_s};
+    QTest::newRow("ellipse") << Form::EllipseHelp
+                             << QStringList{u"1. The general equation of an ellipse is:"_s,
+                                            u"(x - h)\u00b2 / a\u00b2 + (y - k)\u00b2 / b\u00b2 = 1"_s,
+                                            centre("h", "x"), centre("k", "y"), u"a = length of the x axis"_s,
+                                            u"b = length of the y axis"_s,
+                                            u"2. Adjust the value of h,k,a, and b to see the effect they have on "
+                                            u"the plot."_s};
+    QTest::newRow("cubic") << Form::CubicHelp
+                           << QStringList{u"1. The general equation of a  cubic is:"_s,
+                                          u"y = a(x - h)\u00b3 + k"_s, centre("h", "x"), centre("k", "y"),
+                                          u"a = curvature"_s,
+                                          u"2. Adjust the value of h,k, and a  to see the effect they have on the "
+                                          u"plot."_s};
+    QTest::newRow("circle") << Form::CircleHelp
+                            << QStringList{u"1. The general equation of a circle is:"_s,
+                                           u"(x - h)\u00b2 + (y - k)\u00b2 = r\u00b2"_s, centre("h", "x"),
+                                           centre("k", "y"), u"r = radius of the circle"_s,
+                                           u"2. Adjust the value of h, k and r to see the effect they have on the "
+                                           u"plot."_s};
+    QTest::newRow("parabola") << Form::ParabolaHelp
+                              << QStringList{u"1. The general equation of an parabola is:"_s,
+                                             u"y = a(x - h)\u00b2 + k"_s, centre("h", "x"), centre("k", "y"),
+                                             u"a = curvature"_s,
+                                             u"2. Adjust the value of h,k and a to see the effect they have on the "
+                                             u"plot."_s};
+}
+
+void TestHelpPages::equationsReadAsEquations()
+{
+    QFETCH(Form, form);
+    QFETCH(QStringList, reading);
+
+    ChildWindow *page = openAlone(form);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const QImage before = page->grab().toImage();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(page);
+    QVERIFY(accessible);
+    QStringList read;
+    QWidgetList readers;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface *child = accessible->child(i);
+        QVERIFY(child);
+        QCOMPARE(child->role(), QAccessible::StaticText);
+        QCOMPARE(accessible->indexOfChild(child), i);
+        QVERIFY(!child->state().invisible);
+        read << child->text(QAccessible::Name);
+        readers << qobject_cast<QWidget *>(child->object());
+    }
+    QCOMPARE(read, reading);
+
+    // The formula is read where the equation stands, and changes nothing on show.
+    QWidget *formula = readers[1];
+    const QRect pieces = formula->geometry();
+    QVERIFY(pieces.contains(page->findChild<QLabel *>(u"Label2"_s)->geometry()));
+    QCOMPARE(accessible->childAt(page->mapToGlobal(pieces.center()).x(), page->mapToGlobal(pieces.center()).y()),
+             accessible->child(1));
+    formula->hide();
+    QCOMPARE(page->grab().toImage(), before);
+}
+
 void TestHelpPages::publisherDetailsFitTheirLabels()
 {
     // The labels are as narrow as the design made them: longer details would be cut.
@@ -261,6 +350,63 @@ void TestHelpPages::link()
     QVERIFY(m_folder->desktop.openedDocuments.isEmpty());
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_folder->desktop.openedDocuments, QStringList{link->text()});
+}
+
+void TestHelpPages::linksWithoutAMouse_data()
+{
+    // The window's command, how many Tab presses from where the focus starts
+    // reach the link, and the key that opens it (0: a screen reader's action).
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+
+    const QList<std::pair<const char *, int>> keys{
+        {"Enter", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}, {"press action", 0}};
+    for (const auto &[name, key] : keys) {
+        // The page has no other control to take the focus; the about window
+        // has three before the link.
+        QTest::addRow("general page, %s", name) << u"Help"_s << 1 << key;
+        QTest::addRow("about window, %s", name) << u"About"_s << 3 << key;
+    }
+}
+
+void TestHelpPages::linksWithoutAMouse()
+{
+    QFETCH(QString, command);
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+
+    QVERIFY(choose(*m_frame, command));
+    ChildWindow *window = m_frame->area()->currentSubWindow() ? qobject_cast<ChildWindow *>(
+                                                                    m_frame->area()->currentSubWindow()->widget())
+                                                              : nullptr;
+    QVERIFY(window);
+    auto *link = window->findChild<LinkLabel *>(u"lblLink"_s);
+    QVERIFY(link);
+
+    // Reached with Tab, and told apart from other labels by assistive technology.
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), link->text());
+    QVERIFY(accessible->state().focusable);
+    QVERIFY(accessible->state().focused);
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QVERIFY(m_folder->desktop.openedDocuments.isEmpty());
+    if (key)
+        QTest::keyClick(link, Qt::Key(key));
+    else
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    // Opened as a click opens it, and the window stays.
+    QCOMPARE(m_folder->desktop.openedDocuments, QStringList{link->text()});
+    QCOMPARE(m_frame->area()->currentSubWindow()->widget(), window);
 }
 
 void TestHelpPages::navigation_data()

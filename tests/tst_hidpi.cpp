@@ -1,10 +1,13 @@
 #include "WindowFixtures.h"
 
+#include "info/frmAbout.h"
 #include "plot/frmPlot2.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 
 // Run with QT_SCALE_FACTOR=2: the plot window is drawn at the screen's full
 // resolution, crisp, with everything at the same logical place as at 1.
@@ -20,6 +23,8 @@ private slots:
     void linesAreCrispAndInPlace();
     void plottedDotsAreCrisp();
     void textIsDrawnAtFullResolution();
+    void optionMarksAreWhole();
+    void aboutLogoIsSharp();
 
 private:
     QColor device(int x, int y) const { return m_shot.pixelColor(x, y); }
@@ -125,6 +130,76 @@ void TestHiDpi::textIsDrawnAtFullResolution()
         for (int y = area.top(); y < area.bottom(); y += 2)
             detailed += device(x, y) != device(x + 1, y) || device(x, y) != device(x, y + 1);
     QVERIFY2(detailed > 4, qPrintable(QString::number(detailed)));
+}
+
+namespace {
+
+// The device rows of a widget's area in a device-pixel shot that hold
+// anything but the given colour, within the given logical columns.
+QList<int> inkedRows(const QImage &shot, const QRect &logical, int fromColumn, int toColumn, const QColor &empty)
+{
+    QList<int> rows;
+    for (int y = 2 * logical.top(); y < 2 * (logical.bottom() + 1); ++y) {
+        for (int x = 2 * (logical.left() + fromColumn); x < 2 * (logical.left() + toColumn); ++x) {
+            if (shot.pixelColor(x, y) != empty) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+void TestHiDpi::optionMarksAreWhole()
+{
+    // "Hyperbola" stands in a box lower than the mark of an option: its mark
+    // shows as whole as that of "Cubic", which has room to spare.
+    const auto *hyperbola = m_plot->findChild<QRadioButton *>(u"Option5"_s);
+    const auto *cubic = m_plot->findChild<QRadioButton *>(u"Option6"_s);
+    const int markWidth = hyperbola->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, hyperbola);
+    const QList<int> hyperbolaMark = inkedRows(m_shot, hyperbola->geometry(), 0, markWidth, kWindowColor);
+    const QList<int> cubicMark = inkedRows(m_shot, cubic->geometry(), 0, markWidth, kWindowColor);
+    QVERIFY(!cubicMark.isEmpty());
+    QCOMPARE(hyperbolaMark.size(), cubicMark.size());
+    QCOMPARE(hyperbolaMark.last() - hyperbolaMark.first(), cubicMark.last() - cubicMark.first());
+
+    // Its caption stays on the line it has in a box of its design size.
+    QWidget box;
+    box.setGeometry(m_plot->geometry());
+    QRadioButton alone(hyperbola->text(), &box);
+    alone.setFont(hyperbola->font());
+    alone.setPalette(hyperbola->palette());
+    alone.setBackgroundRole(QPalette::Window);
+    alone.setAutoFillBackground(true);
+    alone.setGeometry(twipsRect(12960, 840, 1095, 195));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage reference = box.grab().toImage();
+    const QList<int> caption = inkedRows(m_shot, hyperbola->geometry(), markWidth + 2, hyperbola->width(), kWindowColor);
+    QVERIFY(!caption.isEmpty());
+    QCOMPARE(caption, inkedRows(reference, alone.geometry(), markWidth + 2, alone.width(), kWindowColor));
+}
+
+void TestHiDpi::aboutLogoIsSharp()
+{
+    // Drawn from the full picture at the screen's resolution, not from a
+    // picture of its logical size scaled up.
+    RecordingWindows windows;
+    frmAbout about(m_folder.platform, windows);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QImage shot = about.grab().toImage();
+    const QPoint topLeft = 2 * about.picIcon->mapTo(&about, about.picIcon->contentsRect().topLeft());
+    const QImage expected =
+        QImage(u":/logo.png"_s).scaled(2 * 83, 2 * 71, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int different = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x)
+            different += shot.pixelColor(topLeft + QPoint(x, y)).rgb() != expected.pixelColor(x, y).rgb();
+    }
+    QCOMPARE(different, 0);
 }
 
 KURVEX_TEST_MAIN(TestHiDpi)

@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -73,12 +75,17 @@ private slots:
     void boxes_data();
     void boxes();
     void ellipseAndHyperbolaShareTheirBoxes();
+    void boxesTakeLongPastedText();
     void switchingLeavesBoxTextsAlone();
     void focusAndTabOrder();
     void tabWalk_data();
     void tabWalk();
+    void selectedOptionIsTheTabStop_data();
+    void selectedOptionIsTheTabStop();
     void keyOnTheFocusedButtonPlots_data();
     void keyOnTheFocusedButtonPlots();
+    void framesLookLikeFrames_data();
+    void framesLookLikeFrames();
     void colourOptions_data();
     void colourOptions();
     void plotsAccumulateUntilCleared();
@@ -238,6 +245,20 @@ void TestPlotWindow::ellipseAndHyperbolaShareTheirBoxes()
     QCOMPARE(control<QPushButton>("Command8")->text(), QStringLiteral("Hyperbola Plot"));
 }
 
+void TestPlotWindow::boxesTakeLongPastedText()
+{
+    // The whole text is kept, so the reading rule sees the 7 after the blanks.
+    const QString text = QString(102399, u' ') + u'7';
+    auto *slope = control<QLineEdit>("Text5");
+    QGuiApplication::clipboard()->setText(text);
+    slope->selectAll();
+    QTest::keyClick(slope, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(slope->text(), text);
+    click("Command2");
+    QCOMPARE(plottedColor(*m_plot, pixelOf(1, 7)), QColor(Qt::black));
+    QCOMPARE(plottedColor(*m_plot, pixelOf(5, 0)).alpha(), 0);
+}
+
 void TestPlotWindow::switchingLeavesBoxTextsAlone()
 {
     click("Option6");
@@ -263,7 +284,6 @@ void TestPlotWindow::focusAndTabOrder()
         reached << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reached, (QStringList{u"Text5"_s, u"Text6"_s, u"cmdClear"_s, u"Option1"_s}));
-
 }
 
 // Tab from the selected equation option walks the red lines' controls, the
@@ -305,6 +325,61 @@ void TestPlotWindow::tabWalk()
     QCOMPARE(reached, expected);
 }
 
+void TestPlotWindow::selectedOptionIsTheTabStop_data()
+{
+    // An option selected without the focus moving to it, the option of its
+    // group that had the focus before (if any), and where Tab or Shift+Tab
+    // starts to reach the group.
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("byScreenReader");
+    QTest::addColumn<QString>("focusedBefore");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+
+    QTest::newRow("Circle, by the program") << "Option2" << false << "" << "cmdClear" << false;
+    QTest::newRow("Hyperbola, by a screen reader") << "Option5" << true << "" << "cmdClear" << false;
+    QTest::newRow("Cubic, after Line had the focus") << "Option6" << true << "Option1" << "cmdClear" << false;
+    QTest::newRow("Parabola, reached backwards") << "Option4" << true << "Option1" << "VScroll1" << true;
+    QTest::newRow("Green, by the program") << "Option9" << false << "" << "Text2" << false;
+    QTest::newRow("Magenta, after Black had the focus") << "Option11" << true << "Option7" << "Text2" << false;
+    QTest::newRow("Cyan, reached backwards") << "Option12" << true << "Option7" << "Command1" << true;
+}
+
+void TestPlotWindow::selectedOptionIsTheTabStop()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, byScreenReader);
+    QFETCH(QString, focusedBefore);
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    if (!focusedBefore.isEmpty()) {
+        control(qPrintable(focusedBefore))->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control(qPrintable(focusedBefore)));
+    }
+    control(qPrintable(from))->setFocus();
+    auto *selected = control<QRadioButton>(qPrintable(option));
+    if (byScreenReader)
+        QAccessible::queryAccessibleInterface(selected)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+    else
+        selected->setChecked(true);
+    QVERIFY(selected->isChecked());
+    QCOMPARE(QApplication::focusWidget(), control(qPrintable(from)));
+
+    // The first option of the group the keyboard reaches is the selected one.
+    QWidget *reached = nullptr;
+    for (int presses = 0; presses < 50 && !reached; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget *focus = QApplication::focusWidget();
+        if (qobject_cast<QRadioButton *>(focus) && focus->parentWidget() == selected->parentWidget())
+            reached = focus;
+    }
+    QCOMPARE(reached, selected);
+}
+
 void TestPlotWindow::keyOnTheFocusedButtonPlots_data()
 {
     QTest::addColumn<int>("key");
@@ -323,6 +398,91 @@ void TestPlotWindow::keyOnTheFocusedButtonPlots()
     for (const QPoint pixel : {pixelOf(0, 0), pixelOf(-12, -12), pixelOf(10, 10)})
         QCOMPARE(plottedColor(*m_plot, pixel), QColor(Qt::black));
     QCOMPARE(m_folder->read(kPointFileName).count('\n'), 4000);
+}
+
+void TestPlotWindow::framesLookLikeFrames_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QStringList>("options"); // those standing inside it
+
+    QTest::newRow("Select Equation")
+        << "Frame1" << "Select Equation" << kWindowColor
+        << QStringList{u"Option1"_s, u"Option5"_s, u"Option6"_s, u"Option2"_s, u"Option3"_s, u"Option4"_s};
+    QTest::newRow("Plot Color") << "Frame2" << "Plot Color" << QApplication::palette().color(QPalette::Button)
+                                << QStringList{u"Option7"_s, u"Option8"_s, u"Option9"_s, u"Option10"_s,
+                                               u"Option11"_s, u"Option12"_s};
+}
+
+// One colour over the whole rectangle, an etched border, and the caption set
+// into its top edge.
+void TestPlotWindow::framesLookLikeFrames()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, caption);
+    QFETCH(QColor, color);
+    QFETCH(QStringList, options);
+
+    auto *box = control<QGroupBox>(qPrintable(frame));
+    QCOMPARE(box->title(), caption);
+    const QRect area = box->geometry();
+    const QImage shot = m_plot->grab(area).toImage();
+    const int width = shot.width();
+    const int height = shot.height();
+    const QColor shadow(0x80, 0x80, 0x80);
+    const QColor highlight(Qt::white);
+    const auto pixel = [&shot](int x, int y) { return shot.pixelColor(x, y); };
+
+    // The top edge of the border, found right of the caption.
+    int top = 0;
+    while (top < height / 2 && pixel(width - 4, top) != shadow)
+        ++top;
+    QVERIFY2(top > 0 && top < height / 2, "no grey top edge");
+    // Etched: each grey line has a white one below or right of it.
+    QCOMPARE(pixel(width - 4, top + 1), highlight);
+    QCOMPARE(pixel(0, height / 2), shadow);
+    QCOMPARE(pixel(1, height / 2), highlight);
+    QCOMPARE(pixel(width - 2, height / 2), shadow);
+    QCOMPARE(pixel(width - 1, height / 2), highlight);
+    QCOMPARE(pixel(width / 2, height - 2), shadow);
+    QCOMPARE(pixel(width / 2, height - 1), highlight);
+
+    // The caption's letters reach above and below the top edge.
+    int captionRight = 0;
+    bool inkAbove = false;
+    bool inkBelow = false;
+    for (int y = 0; y <= 2 * top + 1; ++y) {
+        for (int x = 2; x < width - 4; ++x) {
+            if (pixel(x, y).lightness() < 128) {
+                captionRight = std::max(captionRight, x);
+                inkAbove = inkAbove || y < top;
+                inkBelow = inkBelow || y > top + 1;
+            }
+        }
+    }
+    QVERIFY(inkAbove && inkBelow);
+
+    // Everywhere else, the options' backgrounds included, the frame's colour.
+    QList<QRect> optionAreas;
+    for (const QString &name : options) {
+        const QRect option = control(qPrintable(name))->geometry();
+        optionAreas << (frame == u"Frame2"_s ? option : option.translated(-area.topLeft()));
+        QCOMPARE(pixel(optionAreas.last().right(), optionAreas.last().top()), color);
+    }
+    int other = 0;
+    for (int y = top + 2; y < height - 2; ++y) {
+        for (int x = 2; x < width - 2; ++x) {
+            const bool onCaption = y <= 2 * top + 1 && x <= captionRight + 2;
+            const bool onOption = std::ranges::any_of(optionAreas, [x, y](const QRect &r) { return r.contains(x, y); });
+            other += !onCaption && !onOption && pixel(x, y) != color;
+        }
+    }
+    for (int y = 0; y < top; ++y) {
+        for (int x = captionRight + 3; x < width; ++x)
+            other += pixel(x, y) != color;
+    }
+    QCOMPARE(other, 0);
 }
 
 void TestPlotWindow::colourOptions_data()

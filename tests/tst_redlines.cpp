@@ -51,6 +51,8 @@ private slots:
     void barMovesItsLine_data();
     void barMovesItsLine();
     void arrowKeysMoveAFocusedBar();
+    void pageKeysMoveAFocusedBarByAGridUnit_data();
+    void pageKeysMoveAFocusedBarByAGridUnit();
     void unchangedValueRunsNoReaction();
     void dragMovesTheLineOnlyOnRelease();
     void reset_data();
@@ -176,6 +178,61 @@ void TestRedLines::arrowKeysMoveAFocusedBar()
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
         QTest::keyClick(vertical, key);
     checkLinesAndReadouts(BarValues(1002, 202), u"-14.9933333333333"_s, u"10.9933333333333"_s);
+}
+
+void TestRedLines::pageKeysMoveAFocusedBarByAGridUnit_data()
+{
+    // Where the bars stand, the keys pressed on one of them, and where both
+    // bars stand afterwards with the readouts.
+    QTest::addColumn<BarValues>("before");
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<BarValues>("after");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+
+    const int down = Qt::Key_PageDown;
+    const int up = Qt::Key_PageUp;
+    QTest::newRow("Page Down moves the vertical line right")
+        << kStart << "HScroll1" << QList{down} << BarValues(1300, 200) << "-14" << "11";
+    QTest::newRow("Page Up moves it back left")
+        << kStart << "HScroll1" << QList{down, down, down, up} << BarValues(1600, 200) << "-13" << "11";
+    QTest::newRow("to the y axis in fifteen presses")
+        << kStart << "HScroll1" << QList<int>(15, down) << BarValues(5500, 200) << "0" << "11";
+    QTest::newRow("from between two grid lines")
+        << BarValues(1001, 200) << "HScroll1" << QList{down} << BarValues(1301, 200) << "-13.9966666666667"
+        << "11";
+    QTest::newRow("stops at the right end")
+        << BarValues(9900, 200) << "HScroll1" << QList{down} << BarValues(10000, 200) << "15" << "11";
+    QTest::newRow("Page Down moves the horizontal line down")
+        << kStart << "VScroll1" << QList{down} << BarValues(1000, 500) << "-15" << "10";
+    QTest::newRow("Page Up moves it up, and stops at the top")
+        << BarValues(1000, 3500) << "VScroll1" << QList<int>(12, up) << BarValues(1000, 200) << "-15" << "11";
+}
+
+void TestRedLines::pageKeysMoveAFocusedBarByAGridUnit()
+{
+    QFETCH(BarValues, before);
+    QFETCH(QString, bar);
+    QFETCH(QList<int>, keys);
+    QFETCH(BarValues, after);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    setBars(before);
+    plotted().fill(kPlotted);
+
+    auto *scrollBar = m_plot->findChild<QScrollBar *>(bar);
+    scrollBar->setFocus();
+    for (const int key : keys)
+        QTest::keyClick(scrollBar, Qt::Key(key));
+    checkLinesAndReadouts(after, x, y);
+    // The change reaction ran: the band the line swept is erased, and only that.
+    const bool vertical = bar == u"HScroll1"_s;
+    const QRect band = vertical ? verticalLinePixels(before.x()).united(verticalLinePixels(after.x()))
+                                : horizontalLinePixels(before.y()).united(horizontalLinePixels(after.y()));
+    QCOMPARE(qAlpha(plotted().pixel(band.center())), 0);
+    const QPoint outside = band.bottomRight() + QPoint(2, 2);
+    QCOMPARE(qAlpha(plotted().pixel(outside)), 255);
 }
 
 void TestRedLines::unchangedValueRunsNoReaction()

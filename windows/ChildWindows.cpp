@@ -32,6 +32,11 @@ ChildWindows::ChildWindows(QMdiArea *area, QMenuBar *menuBar, QList<QAction *> f
     : m_area(area), m_menuBar(menuBar), m_frameMenu(std::move(frameMenu)), m_factory(std::move(factory)),
       m_frameCaption(area->window()->windowTitle())
 {
+    // A window that closes gives way to the one that was active before it,
+    // not to the oldest one open, and that one comes back as it was: only
+    // opening a window over a maximized one maximizes it (see open()).
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     connect(m_area, &QMdiArea::subWindowActivated, this, &ChildWindows::activated);
     showMenu(m_frameMenu);
 }

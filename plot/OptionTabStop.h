@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QList>
+
+class QRadioButton;
+
+// Keeps the one tab stop of a group of option buttons on the selected
+// option, however it came to be selected. The toolkit moves the tab stop only
+// with the focus, so an option selected by a screen reader's action or by the
+// program would leave Tab landing on the one that last had the focus.
+void keepTabStopOnSelectedOption(const QList<QRadioButton *> &group);
