@@ -159,8 +159,8 @@ void TestHiDpi::optionMarksAreWhole()
     const auto *hyperbola = m_plot->findChild<QRadioButton *>(u"Option5"_s);
     const auto *cubic = m_plot->findChild<QRadioButton *>(u"Option6"_s);
     const int markWidth = hyperbola->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, hyperbola);
-    const QList<int> hyperbolaMark = inkedRows(m_shot, hyperbola->geometry(), 0, markWidth, kWindowColor);
-    const QList<int> cubicMark = inkedRows(m_shot, cubic->geometry(), 0, markWidth, kWindowColor);
+    const QList<int> hyperbolaMark = inkedRows(m_shot, hyperbola->geometry(), 0, markWidth, kPlotWindowColorSeen);
+    const QList<int> cubicMark = inkedRows(m_shot, cubic->geometry(), 0, markWidth, kPlotWindowColorSeen);
     QVERIFY(!cubicMark.isEmpty());
     QCOMPARE(hyperbolaMark.size(), cubicMark.size());
     QCOMPARE(hyperbolaMark.last() - hyperbolaMark.first(), cubicMark.last() - cubicMark.first());
@@ -177,9 +177,9 @@ void TestHiDpi::optionMarksAreWhole()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QImage reference = box.grab().toImage();
-    const QList<int> caption = inkedRows(m_shot, hyperbola->geometry(), markWidth + 2, hyperbola->width(), kWindowColor);
+    const QList<int> caption = inkedRows(m_shot, hyperbola->geometry(), markWidth + 2, hyperbola->width(), kPlotWindowColorSeen);
     QVERIFY(!caption.isEmpty());
-    QCOMPARE(caption, inkedRows(reference, alone.geometry(), markWidth + 2, alone.width(), kWindowColor));
+    QCOMPARE(caption, inkedRows(reference, alone.geometry(), markWidth + 2, alone.width(), kPlotWindowColorSeen));
 }
 
 void TestHiDpi::aboutLogoIsSharp()

@@ -408,7 +408,7 @@ void TestPlotWindow::framesLookLikeFrames_data()
     QTest::addColumn<QStringList>("options"); // those standing inside it
 
     QTest::newRow("Select Equation")
-        << "Frame1" << "Select Equation" << kWindowColor
+        << "Frame1" << "Select Equation" << kPlotWindowColorSeen
         << QStringList{u"Option1"_s, u"Option5"_s, u"Option6"_s, u"Option2"_s, u"Option3"_s, u"Option4"_s};
     QTest::newRow("Plot Color") << "Frame2" << "Plot Color" << QApplication::palette().color(QPalette::Button)
                                 << QStringList{u"Option7"_s, u"Option8"_s, u"Option9"_s, u"Option10"_s,
