@@ -4,21 +4,28 @@
 #include "platform/TextReader.h"
 
 #include <QByteArray>
-#include <QTemporaryFile>
+#include <QFileDevice>
 
 #include <memory>
 
 // The file channel on the local disk. Files are 8-bit text: every byte comes
 // back unchanged (Latin-1 to and from QString).
 //
-// A file opened for input is read whole at once; output is buffered.
+// A file opened for input is read into memory at once, so one larger than
+// kLargestInputFile is refused as "Out of memory" rather than read. Output is
+// buffered; a replacement goes through QSaveFile.
 class DiskFileChannel : public FileChannel {
 public:
+    // Above the largest file the program has to show (the terms text), with
+    // room to spare; see bench/bench_termstext.cpp for what it costs.
+    static constexpr qint64 kLargestInputFile = 16 * 1024 * 1024;
+
     DiskFileChannel();
     ~DiskFileChannel() override;
 
     void close() override;
     void openInput(const QString &path) override;
+    void openInputStart(const QString &path, qint64 bytes) override;
     void openOutput(const QString &path) override;
     void openReplacement(const QString &path) override;
 
@@ -33,15 +40,20 @@ public:
 private:
     enum class Mode { Closed, Input, Output };
 
+    void startInput(const QString &path, qint64 limit, bool whole);
     void requireMode(Mode mode) const;
     [[noreturn]] void failPastEnd() const;
+    // After a read: one that ran up to where reading stopped, short of the
+    // end of the file, may have been cut short.
+    void requireWholeRead() const;
     void flushOutput();
     void commitOutput();
-    void startOutput(const QString &path, std::unique_ptr<QFile> output);
+    void startOutput(const QString &path, std::unique_ptr<QFileDevice> output);
 
     Mode m_mode = Mode::Closed;
     QString m_path;
     TextReader m_reader;
-    std::unique_ptr<QFile> m_output; // a QTemporaryFile for a replacement
+    bool m_inputGoesOn = false; // the file is longer than what was read
+    std::unique_ptr<QFileDevice> m_output; // a QSaveFile for a replacement
     QByteArray m_pending;
 };

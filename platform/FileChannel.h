@@ -5,7 +5,8 @@
 
 // The program's one channel to its files. Every operation closes it first,
 // opens its file, and closes it again when done; nothing stays open between
-// events. Failures are thrown as RuntimeError.
+// events. Failures are thrown as RuntimeError, for the reaction that started
+// the operation to catch at its own edge.
 class FileChannel {
 public:
     virtual ~FileChannel() = default;
@@ -13,11 +14,20 @@ public:
     // Harmless when nothing is open. Closing a file opened for output is what
     // puts the written lines on disk.
     virtual void close() = 0;
+    // Reads the whole file. A file saved as UTF-16 with its byte-order mark
+    // is read as the text it holds.
     virtual void openInput(const QString &path) = 0;
+    // Reads no further than the first `bytes` bytes of the file, for a file
+    // of which only the start counts, however large it is. A read that
+    // reaches the end of those bytes while the file goes on fails as a read
+    // past the end of the file: what it would give is not known.
+    virtual void openInputStart(const QString &path, qint64 bytes) = 0;
     // Creates the file afresh, replacing any old one at once, and writes it.
     virtual void openOutput(const QString &path) = 0;
     // For a file that must never be seen half-written: the new content is
-    // written beside it and takes its place in one step when closed.
+    // written beside it, put on disk, and takes its place in one step when
+    // closed, with the old file's permissions. A write-protected file is
+    // refused (Permission denied) and stays as it is.
     virtual void openReplacement(const QString &path) = 0;
 
     virtual bool atEnd() const = 0;

@@ -17,8 +17,8 @@ bool KurvexApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const RuntimeError &error) {
-        fail(error);
+    } catch (...) {
+        fail(RuntimeError::fromCurrentException());
     }
     return false;
 }
@@ -27,7 +27,7 @@ void KurvexApplication::fail(const RuntimeError &error)
 {
     if (std::exchange(m_failed, true))
         return;
-    // Shown from the event loop rather than from inside the failing handler.
+    // Shown from the event loop rather than from inside the failing reaction.
     QTimer::singleShot(0, this, [this, error] {
         m_report.show(error);
         exit(1);

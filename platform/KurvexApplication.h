@@ -5,9 +5,13 @@
 class RuntimeError;
 class RuntimeErrorReport;
 
-// The application object. It is the one place where a run-time error thrown
-// from any event handler is caught: the error is reported once, and the
-// program ends when the report is dismissed.
+// The application object, with the one report of run-time errors.
+//
+// A run-time error never passes through the toolkit: throwing out of a slot
+// or an event handler through Qt's dispatch is not supported. Each reaction
+// that can fail catches its errors at its own edge and shows them itself or
+// hands them to fail(). notify() is only a last guard: anything thrown that
+// still reaches it is reported the same way, and the program ends.
 class KurvexApplication : public QApplication {
 public:
     KurvexApplication(int &argc, char **argv, RuntimeErrorReport &report);

@@ -1,5 +1,6 @@
 #include "platform/RuntimeError.h"
 
+#include <new>
 #include <utility>
 
 RuntimeError::RuntimeError(int number, QString fileName)
@@ -7,9 +8,24 @@ RuntimeError::RuntimeError(int number, QString fileName)
 {
 }
 
+RuntimeError RuntimeError::fromCurrentException()
+{
+    try {
+        throw;
+    } catch (const RuntimeError &error) {
+        return error;
+    } catch (const std::bad_alloc &) {
+        return RuntimeError(OutOfMemory, {});
+    } catch (...) {
+        return RuntimeError(InternalError, {});
+    }
+}
+
 QString RuntimeError::description() const
 {
     switch (m_number) {
+    case OutOfMemory: return QStringLiteral("Out of memory");
+    case InternalError: return QStringLiteral("Internal error");
     case BadFileNameOrNumber: return QStringLiteral("Bad file name or number");
     case FileNotFound: return QStringLiteral("File not found");
     case DeviceIoError: return QStringLiteral("Device I/O error");

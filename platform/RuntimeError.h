@@ -6,10 +6,13 @@
 
 // A failure the program cannot go on from, as the platform reports it: an
 // error number with its description, and the file it concerns. Thrown from
-// deep inside an operation and caught in one place (KurvexApplication).
+// deep inside an operation and caught at the edge of the reaction to an
+// event that started it, never later: it must not pass through the toolkit.
 class RuntimeError : public std::exception {
 public:
     enum Number {
+        OutOfMemory = 7,
+        InternalError = 51,
         BadFileNameOrNumber = 52,
         FileNotFound = 53,
         DeviceIoError = 57,
@@ -21,6 +24,11 @@ public:
     };
 
     RuntimeError(int number, QString fileName);
+
+    // The exception being handled, as the platform would report it: a
+    // RuntimeError as it is, running out of memory as "Out of memory", and
+    // anything else as "Internal error". Only inside a catch block.
+    static RuntimeError fromCurrentException();
 
     int number() const { return m_number; }
     QString description() const;

@@ -38,6 +38,13 @@ std::optional<double> readPlainNumber(const char *begin, const char *end, const 
 
 TextReader::TextReader(QByteArray text) : m_text(std::move(text)) {}
 
+void TextReader::skipByteOrderMark()
+{
+    // An editor saving UTF-8 may put one before the text: "no" must still read as "no".
+    if (m_pos == 0 && m_text.startsWith("\xEF\xBB\xBF"))
+        m_pos = 3;
+}
+
 void TextReader::skipBlanks()
 {
     while (!atEnd() && isBlank(m_text.at(m_pos)))
@@ -57,6 +64,7 @@ std::optional<QByteArray> TextReader::readField()
 {
     if (atEnd())
         return std::nullopt;
+    skipByteOrderMark();
     skipBlanks();
     if (!atEnd() && m_text.at(m_pos) == '"') {
         const qsizetype start = m_pos + 1;
@@ -85,6 +93,7 @@ std::optional<double> TextReader::readNumber()
 {
     if (atEnd())
         return std::nullopt;
+    skipByteOrderMark();
     skipBlanks();
     const char *const text = m_text.constData();
     const char *const start = text + m_pos;

@@ -14,20 +14,23 @@ public:
 
     bool atEnd() const { return m_pos >= m_text.size(); }
 
-    // A field: leading blanks are skipped; a field starting with a double
+    // A field: a byte-order mark (UTF-8) at the very start of the text is
+    // skipped, as are leading blanks; a field starting with a double
     // quote runs to the next double quote and is taken without the quotes;
     // any other field runs to the next comma or line end and loses trailing
     // blanks. The delimiter after the field is consumed.
     std::optional<QByteArray> readField();
 
-    // A number: like a field, but a blank also ends it; read by the
-    // leading-number rule.
+    // A number: like a field (a byte-order mark at the start skipped too), but
+    // a blank also ends it; read by the leading-number rule.
     std::optional<double> readNumber();
 
     // A line ends at CR LF or at a lone CR; a lone LF stays inside the line.
+    // Every byte of it is kept, a byte-order mark too.
     std::optional<QByteArray> readLine();
 
 private:
+    void skipByteOrderMark();
     void skipBlanks();
     void skipDelimiter();
 

@@ -34,10 +34,11 @@ int runKurvex(int argc, char *argv[], QObject *applicationFilter)
     Platform platform{AppDirectory::ofExecutable(), files, registry, desktop};
     Startup startup(platform);
     QObject::connect(&startup, &Startup::programEnded, &app, [] { QCoreApplication::exit(0); });
+    // The load reaction runs before the event loop, so it has an edge of its own.
     try {
         startup.start();
-    } catch (const RuntimeError &error) {
-        app.fail(error);
+    } catch (...) {
+        app.fail(RuntimeError::fromCurrentException());
     }
     return app.exec();
 }

@@ -8,9 +8,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,9 +70,10 @@ frmAgree::frmAgree(Platform &platform) : m_platform(platform)
                                        3480, 6720, 3255, 255);
     Command1 = addControl<QPushButton>(this, "Command1", QStringLiteral("Next >"), 2640, 7200, 1815, 615);
     Command2 = addControl<QPushButton>(this, "Command2", QStringLiteral("Cancel"), 4920, 7200, 1575, 615);
-    // Enter presses a button only while it has the focus; nothing is default.
-    Command1->setAutoDefault(true);
-    Command2->setAutoDefault(true);
+    // A dialog makes its first auto-default button the default as it shows:
+    // Enter is left to keyPressEvent instead.
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
     setTabOrder(Text1, Option1);
     setTabOrder(Option1, Option2);
     setTabOrder(Option2, Command1);
@@ -86,7 +87,7 @@ frmAgree::frmAgree(Platform &platform) : m_platform(platform)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(client.width() / 2, client.height() / 2));
 
-    Text1->setPlainText(readTermsText(m_platform.files, m_platform.appDirectory.readPath(kLicenseFile)));
+    Text1->setPlainText(termsAsShown(readTermsText(m_platform.files, m_platform.appDirectory.readPath(kLicenseFile))));
     Text1->setFocus();
 }
 
@@ -107,9 +108,9 @@ void frmAgree::Command1Clicked()
     } catch (const RuntimeError &error) {
         // The learner has accepted; a file that cannot be written only means
         // the terms come again next time.
-        QMessageBox::warning(this, QCoreApplication::applicationName(),
-                             QStringLiteral("The acceptance of the terms could not be saved to %1:\n%2")
-                                 .arg(QDir::toNativeSeparators(error.fileName()), error.description()));
+        m_platform.desktop.showMessage(QCoreApplication::applicationName(),
+                                       QStringLiteral("The acceptance of the terms could not be saved to %1:\n%2")
+                                           .arg(QDir::toNativeSeparators(error.fileName()), error.description()));
     }
     m_accepted = true;
     close();
@@ -118,7 +119,21 @@ void frmAgree::Command1Clicked()
 
 void frmAgree::closeEvent(QCloseEvent *event)
 {
+    // Not the dialog's own handling, which would count the close box as Esc.
     event->accept();
     if (!m_accepted)
         emit programEnded();
+}
+
+void frmAgree::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button that has the focus and no other; Esc, which
+    // would close a dialog, presses nothing.
+    auto *focusedButton = qobject_cast<QPushButton *>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusedButton) {
+        focusedButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 
-#include <QWidget>
+#include <QDialog>
 
 class QPlainTextEdit;
 class QRadioButton;
@@ -10,7 +10,9 @@ class QPushButton;
 
 // The terms window, the program's first. Its load reaction decides whether
 // the terms must be shown at all; the window is built only when they must.
-class frmAgree : public QWidget {
+// A dialog, so that a screen reader announces it as one; but none of a
+// dialog's keys: no button is default or cancels.
+class frmAgree : public QDialog {
     Q_OBJECT
 public:
     // The load reaction's decision: false once the terms have been accepted.
@@ -31,6 +33,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Command1Clicked();

@@ -27,6 +27,15 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+// A file of `size` bytes that begins with `head` and holds NUL bytes after
+// it, without taking that room on disk: far larger than memory, if need be.
+inline void writeSparseFile(const QString &path, const QByteArray &head, qint64 size)
+{
+    writeFile(path, head);
+    if (!QFile::resize(path, size))
+        qFatal("cannot grow %s", qPrintable(path));
+}
+
 // An application directory of the test's own, on the real disk.
 struct AppFolder {
     QTemporaryDir dir;

@@ -5,8 +5,11 @@
 #include "platform/TextReader.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -42,8 +45,15 @@ private slots:
     void readNumber();
 
     void everyByteComesBack();
+    void utf16FilesReadAsText_data();
+    void utf16FilesReadAsText();
+    void fileTooLargeToReadWhole();
+    void startOfAFile_data();
+    void startOfAFile();
     void outputEmptiesTheFileAtOnce();
     void replacementTakesThePlaceOnlyWhenClosed();
+    void replacementKeepsPermissions();
+    void replacementRemovesItsLeftovers();
     void failures_data();
     void failures();
     void closeIsHarmlessWhenNothingIsOpen();
@@ -72,6 +82,13 @@ void TestFileChannel::readField_data()
     QTest::newRow("no line end at file end") << QByteArray("yes") << QByteArrayList{"yes"};
     QTest::newRow("blank line gives empty field") << QByteArray("\r\nx") << QByteArrayList{"", "x"};
     QTest::newRow("8-bit bytes kept") << QByteArray("caf\xe9") << QByteArrayList{"caf\xe9"};
+    QTest::newRow("byte-order mark at the start skipped")
+        << QByteArray("\xEF\xBB\xBFno\r\n") << QByteArrayList{"no"};
+    QTest::newRow("byte-order mark before blanks and a quote")
+        << QByteArray("\xEF\xBB\xBF  \"no\"") << QByteArrayList{"no"};
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QByteArrayList{""};
+    QTest::newRow("byte-order mark later kept")
+        << QByteArray("a,\xEF\xBB\xBF") << QByteArrayList{"a", "\xEF\xBB\xBF"};
 }
 
 void TestFileChannel::readField()
@@ -94,6 +111,7 @@ void TestFileChannel::readLine_data()
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QByteArrayList{"", "", "x"};
     QTest::newRow("blanks and commas kept") << QByteArray(" a, \"b\" \r\n") << QByteArrayList{" a, \"b\" "};
     QTest::newRow("empty file") << QByteArray() << QByteArrayList{};
+    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBFone") << QByteArrayList{"\xEF\xBB\xBFone"};
 }
 
 void TestFileChannel::readLine()
@@ -113,6 +131,7 @@ void TestFileChannel::readNumber_data()
     QTest::newRow("commas") << QByteArray("1,2\r\n3 , 4") << QList<double>{1, 2, 3, 4};
     QTest::newRow("many blanks") << QByteArray("  1     2  \r\n") << QList<double>{1, 2};
     QTest::newRow("not a number reads 0") << QByteArray("x 2") << QList<double>{0, 2};
+    QTest::newRow("byte-order mark at the start skipped") << QByteArray("\xEF\xBB\xBF-1.5 2") << QList<double>{-1.5, 2};
 }
 
 void TestFileChannel::readNumber()
@@ -142,6 +161,102 @@ void TestFileChannel::everyByteComesBack()
     channel.openInput(path);
     QCOMPARE(channel.readLine(), QString::fromLatin1(allBytes));
     QVERIFY(channel.atEnd());
+    channel.close();
+}
+
+void TestFileChannel::utf16FilesReadAsText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("little-endian") << QByteArray("\xFF\xFEn\0o\0\r\0\n\0", 10) << QStringList{u"no"_s};
+    QTest::newRow("big-endian") << QByteArray("\xFE\xFF\0n\0o\0\r\0\n", 10) << QStringList{u"no"_s};
+    QTest::newRow("Latin-1 kept, the rest as ?")
+        << QByteArray("\xFF\xFE\xE9\0\xAC\x20", 6) << QStringList{u"\u00E9?"_s};
+    QTest::newRow("the mark alone") << QByteArray("\xFF\xFE") << QStringList{};
+    QTest::newRow("a mark of UTF-8 is a line's own")
+        << QByteArray("\xEF\xBB\xBFno") << QStringList{QString::fromLatin1("\xEF\xBB\xBFno")};
+}
+
+void TestFileChannel::utf16FilesReadAsText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const QString path = m_dir.filePath(u"utf16.txt"_s);
+    writeFile(path, bytes);
+    DiskFileChannel channel;
+    channel.openInput(path);
+    QStringList read;
+    while (!channel.atEnd())
+        read << channel.readLine();
+    channel.close();
+    QCOMPARE(read, lines);
+}
+
+void TestFileChannel::fileTooLargeToReadWhole()
+{
+    // Refused at once, not read: the report names the file.
+    const QString path = m_dir.filePath(u"large.txt"_s);
+    writeSparseFile(path, "no\r\n", DiskFileChannel::kLargestInputFile + 1);
+    DiskFileChannel channel;
+    try {
+        channel.openInput(path);
+        QFAIL("a file larger than the limit was read");
+    } catch (const RuntimeError &error) {
+        QCOMPARE(error.number(), int(RuntimeError::OutOfMemory));
+        QCOMPARE(error.message(), u"Run-time error '7':\n\nOut of memory\n\n"_s + path);
+    }
+
+    QFile::resize(path, DiskFileChannel::kLargestInputFile);
+    channel.openInput(path);
+    QCOMPARE(channel.readLine(), u"no"_s);
+    channel.close();
+}
+
+void TestFileChannel::startOfAFile_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size"); // NUL bytes after the head
+    QTest::addColumn<QStringList>("fields"); // then "<past end>" if a read fails
+    QTest::addColumn<bool>("atEnd");
+
+    // Larger than any memory: read whole, these would fail.
+    const qint64 terabyte = qint64(1) << 40;
+    QTest::newRow("a word, then a terabyte") << QByteArray("no\r\n") << terabyte
+                                             << QStringList{u"no"_s, u"<past end>"_s} << false;
+    QTest::newRow("a quoted word, then a terabyte") << QByteArray("\"no\",") << terabyte
+                                                    << QStringList{u"no"_s, u"<past end>"_s} << false;
+    QTest::newRow("a terabyte of NUL bytes") << QByteArray() << terabyte << QStringList{u"<past end>"_s} << false;
+    QTest::newRow("a field running past the start")
+        << QByteArray(5000, 'y') << qint64(5000) << QStringList{u"<past end>"_s} << false;
+    QTest::newRow("short file, read whole")
+        << QByteArray("yes\r\n") << qint64(5) << QStringList{u"yes"_s} << true;
+    QTest::newRow("as long as the start, read whole")
+        << QByteArray(4095, ' ') + 'x' << qint64(4096) << QStringList{u"x"_s} << true;
+}
+
+void TestFileChannel::startOfAFile()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, atEnd);
+    const QString path = m_dir.filePath(u"start.txt"_s);
+    writeSparseFile(path, head, size);
+
+    DiskFileChannel channel;
+    channel.openInputStart(path, 4096);
+    QStringList read;
+    try {
+        while (read.size() < fields.size())
+            read << channel.readField();
+        QCOMPARE(channel.atEnd(), atEnd);
+    } catch (const RuntimeError &error) {
+        QCOMPARE(error.number(), int(RuntimeError::InputPastEndOfFile));
+        QCOMPARE(error.fileName(), path);
+        read << u"<past end>"_s;
+    }
+    QCOMPARE(read, fields);
     channel.close();
 }
 
@@ -181,6 +296,47 @@ void TestFileChannel::replacementTakesThePlaceOnlyWhenClosed()
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"replace"_s), QStringList{u"replace.txt"_s});
 }
 
+void TestFileChannel::replacementKeepsPermissions()
+{
+    const QString path = m_dir.filePath(u"private.txt"_s);
+    writeFile(path, "old\r\n");
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QFile::setPermissions(path, ownerOnly);
+    DiskFileChannel channel;
+    channel.openReplacement(path);
+    channel.writeLine(QByteArrayView("new"));
+    channel.close();
+    QCOMPARE(contentsOf(path), QByteArray("new\r\n"));
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly);
+}
+
+void TestFileChannel::replacementRemovesItsLeftovers()
+{
+    // What a replacement stopped between writing and renaming leaves beside
+    // the file goes with the next one that completes; other files stay.
+    const QTemporaryDir folder;
+    const QDir dir(folder.path());
+    writeFile(dir.filePath(u"agree.dat"_s), "no\r\n");
+    const QMap<QString, QByteArray> siblings{
+        {u"agree.dat.Ab3xYz"_s, ""},                // stopped right after it was made
+        {u"agree.dat.q9Rt0W"_s, "ye"},              // stopped while writing
+        {u"agree.dat.kE7mLp"_s, "yes\r\n"},         // stopped before the rename
+        {u"agree.dat.backup"_s, "no\r\n"},          // the user's own copy
+        {u"agree.dat.old"_s, ""},                   // not such a name
+        {u"plot.dat.Ab3xYz"_s, ""},                 // another file's
+    };
+    for (auto sibling = siblings.cbegin(); sibling != siblings.cend(); ++sibling)
+        writeFile(dir.filePath(sibling.key()), sibling.value());
+
+    DiskFileChannel channel;
+    channel.openReplacement(dir.filePath(u"agree.dat"_s));
+    channel.writeLine(QByteArrayView("yes"));
+    channel.close();
+    QCOMPARE(contentsOf(dir.filePath(u"agree.dat"_s)), QByteArray("yes\r\n"));
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{u"agree.dat"_s, u"agree.dat.backup"_s, u"agree.dat.old"_s, u"plot.dat.Ab3xYz"_s}));
+}
+
 void TestFileChannel::failures_data()
 {
     QTest::addColumn<QString>("operation");
@@ -196,6 +352,7 @@ void TestFileChannel::failures_data()
     QTest::newRow("output onto a folder") << "output" << "folder" << 75;
     QTest::newRow("replacement under a regular file") << "replacement" << "empty.txt/agree.dat" << 76;
     QTest::newRow("replacement of a folder") << "replacement" << "folder" << 75;
+    QTest::newRow("replacement of a write-protected file") << "replacement" << "protected.txt" << 70;
     QTest::newRow("write when nothing is open") << "write" << "" << 52;
 }
 
@@ -206,6 +363,11 @@ void TestFileChannel::failures()
     QFETCH(int, number);
     QDir(m_dir.path()).mkpath(u"folder"_s);
     writeFile(m_dir.filePath(u"empty.txt"_s), "");
+    const QString protectedFile = m_dir.filePath(u"protected.txt"_s);
+    QFile::setPermissions(protectedFile, QFile::ReadOwner | QFile::WriteOwner); // as an earlier row left it
+    writeFile(protectedFile, "kept\r\n");
+    // Refused even when an administrator, whom the system lets write it, runs the program.
+    QFile::setPermissions(protectedFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const QString path = m_dir.filePath(file);
 
     DiskFileChannel channel;
@@ -234,17 +396,36 @@ void TestFileChannel::failures()
             QCOMPARE(error.fileName(), path);
         QVERIFY(error.message().contains(error.description()));
     }
-    // The channel is usable again afterwards.
+    // The channel is usable again afterwards, and a refused file is as it was.
     channel.close();
     channel.openInput(m_dir.filePath(u"empty.txt"_s));
     QVERIFY(channel.atEnd());
+    QCOMPARE(contentsOf(protectedFile), QByteArray("kept\r\n"));
+    QCOMPARE(QFile::permissions(protectedFile) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
 }
 
 void TestFileChannel::closeIsHarmlessWhenNothingIsOpen()
 {
+    const QString path = m_dir.filePath(u"closed.txt"_s);
     DiskFileChannel channel;
+    channel.close(); // nothing was ever open
+    channel.openOutput(path);
+    channel.writeLine(QByteArrayView("once"));
     channel.close();
-    channel.close();
+    channel.close(); // writes nothing more
+    QCOMPARE(contentsOf(path), QByteArray("once\r\n"));
+    // Closed is closed: nothing can be read or written until a file is opened.
+    for (const auto &use : {std::function<void()>([&] { channel.readLine(); }),
+                            std::function<void()>([&] { channel.writeLine(QByteArrayView("again")); })}) {
+        try {
+            use();
+            QFAIL("a closed channel was used");
+        } catch (const RuntimeError &error) {
+            QCOMPARE(error.number(), int(RuntimeError::BadFileNameOrNumber));
+        }
+    }
+    QCOMPARE(contentsOf(path), QByteArray("once\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestFileChannel)

@@ -4,13 +4,15 @@
 #include "shell/Startup.h"
 #include "shell/frmAgree.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTimer>
+#include <QTextBlock>
+
+#include <algorithm>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -21,11 +23,16 @@ private slots:
     void decision_data();
     void decision();
     void termsTextKeepsEveryLine();
+    void termsOfAnyShape_data();
+    void termsOfAnyShape();
     void next_data();
     void next();
+    void keys_data();
+    void keys();
     void closeBoxEndsTheProgram();
-    void missingLicenseIsReported();
-    void unwritableAgreementStillOpensTheFrame();
+    void licenseFailures_data();
+    void licenseFailures();
+    void writeProtectedAgreementIsRefused();
 
 private:
     RecordingErrorReport &m_report;
@@ -35,26 +42,43 @@ void TestStartup::decision_data()
 {
     QTest::addColumn<QByteArray>("agree"); // "<missing>" for no file at all
     QTest::addColumn<bool>("termsShown");
+    QTest::addColumn<qint64>("size"); // NUL bytes up to this size, if larger
 
-    QTest::newRow("no") << QByteArray("no\r\n") << true;
-    QTest::newRow("no in quotes") << QByteArray("\"no\"\r\n") << true;
-    QTest::newRow("no after blanks") << QByteArray("   no\r\n") << true;
-    QTest::newRow("no without line end") << QByteArray("no") << true;
-    QTest::newRow("NO") << QByteArray("NO\r\n") << false;
-    QTest::newRow("yes") << QByteArray("yes\r\n") << false;
-    QTest::newRow("another word") << QByteArray("maybe\r\n") << false;
-    QTest::newRow("no as part of a longer field") << QByteArray("no thanks\r\n") << false;
-    QTest::newRow("missing") << QByteArray("<missing>") << true;
-    QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("blank first line") << QByteArray("\r\nyes\r\n") << true;
+    QTest::newRow("no") << QByteArray("no\r\n") << true << qint64(0);
+    QTest::newRow("no in quotes") << QByteArray("\"no\"\r\n") << true << qint64(0);
+    QTest::newRow("no after blanks") << QByteArray("   no\r\n") << true << qint64(0);
+    QTest::newRow("no without line end") << QByteArray("no") << true << qint64(0);
+    QTest::newRow("NO") << QByteArray("NO\r\n") << false << qint64(0);
+    QTest::newRow("yes") << QByteArray("yes\r\n") << false << qint64(0);
+    QTest::newRow("another word") << QByteArray("maybe\r\n") << false << qint64(0);
+    QTest::newRow("no as part of a longer field") << QByteArray("no thanks\r\n") << false << qint64(0);
+    QTest::newRow("missing") << QByteArray("<missing>") << true << qint64(0);
+    QTest::newRow("empty") << QByteArray() << true << qint64(0);
+    QTest::newRow("blank first line") << QByteArray("\r\nyes\r\n") << true << qint64(0);
+
+    // Saved by an editor with a byte-order mark.
+    QTest::newRow("no, UTF-8 with mark") << QByteArray("\xEF\xBB\xBFno\r\n") << true << qint64(0);
+    QTest::newRow("no, UTF-16 with mark") << QByteArray("\xFF\xFEn\0o\0\r\0\n\0", 10) << true << qint64(0);
+    QTest::newRow("no, UTF-16 big-endian with mark") << QByteArray("\xFE\xFF\0n\0o\0\r\0\n", 10) << true << qint64(0);
+    QTest::newRow("yes, UTF-8 with mark") << QByteArray("\xEF\xBB\xBFyes\r\n") << false << qint64(0);
+
+    // Decided from the start of the file, whatever its size: read whole,
+    // these would not fit in memory.
+    const qint64 terabyte = qint64(1) << 40;
+    QTest::newRow("no, then a terabyte") << QByteArray("no\r\n") << true << terabyte;
+    QTest::newRow("yes, then a terabyte") << QByteArray("yes\r\n") << false << terabyte;
+    QTest::newRow("a terabyte of NUL bytes") << QByteArray() << true << terabyte;
 }
 
 void TestStartup::decision()
 {
     QFETCH(QByteArray, agree);
     QFETCH(bool, termsShown);
+    QFETCH(qint64, size);
     AppFolder folder;
-    if (agree != "<missing>")
+    if (size > 0)
+        writeSparseFile(folder.path(u"agree.dat"_s), agree, size);
+    else if (agree != "<missing>")
         folder.write(u"agree.dat"_s, agree);
     folder.write(u"license.txt"_s, "Terms.\r\n");
 
@@ -78,9 +102,59 @@ void TestStartup::termsTextKeepsEveryLine()
     startup.start();
     // Every line comes back followed by CR LF, the last one too; a lone LF
     // stays inside its line.
-    const QString text = startup.agreeWindow()->Text1->toPlainText();
+    frmAgree *agree = startup.agreeWindow();
+    const QString text = agree->Text1->toPlainText();
     QCOMPARE(text, QStringLiteral("one\ntwo\nthree\nfour\n\nlast\n"));
-    QCOMPARE(startup.agreeWindow()->Text1->hasFocus() || !startup.agreeWindow()->isActiveWindow(), true);
+    // The text box has the focus when the window shows.
+    agree->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(agree));
+    QCOMPARE(QApplication::focusWidget(), agree->Text1);
+}
+
+void TestStartup::termsOfAnyShape_data()
+{
+    QTest::addColumn<QByteArray>("license");
+    QTest::addColumn<QString>("shown"); // as a screen reader is told it, but for breaks of long lines
+
+    QByteArray words;
+    for (int i = 0; i < 200000; ++i)
+        words += "word ";
+    QTest::newRow("a line of a million characters") << words << QString::fromLatin1(words + '\n');
+    const QByteArray letters(100000, 'x');
+    QTest::newRow("a long line without blanks") << letters << QString::fromLatin1(letters + '\n');
+    QTest::newRow("NUL bytes") << QByteArray("before\0after\r\n\0", 15) << u"before after\n \n"_s;
+    QTest::newRow("mixed line ends") << QByteArray("a\r\nb\rc\nd\n\re") << u"a\nb\nc\nd\n\ne\n"_s;
+}
+
+void TestStartup::termsOfAnyShape()
+{
+    QFETCH(QByteArray, license);
+    QFETCH(QString, shown);
+    AppFolder folder;
+    folder.write(u"agree.dat"_s, "no\r\n");
+    folder.write(u"license.txt"_s, license);
+    Startup startup(folder.platform);
+    startup.start();
+    QVERIFY(startup.agreeWindow()->isVisible());
+    QPlainTextEdit *box = startup.agreeWindow()->Text1;
+
+    // A screen reader is told the whole text.
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(reader && reader->textInterface());
+    const QString told = reader->textInterface()->text(0, reader->textInterface()->characterCount());
+    QVERIFY(!told.contains(QChar(u'\0')));
+    QCOMPARE(told, box->toPlainText());
+
+    // Long lines are shown in pieces the box lays out at once, broken after
+    // a blank where there is one; nothing else changes.
+    qsizetype longest = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        longest = std::max(longest, qsizetype(block.length()));
+        if (shown.startsWith(u"word"_s) && block.next().isValid() && block.next().length() > 1)
+            QVERIFY(block.text().endsWith(QLatin1Char(' ')));
+    }
+    QVERIFY2(longest <= 4097, qPrintable(QString::number(longest)));
+    QCOMPARE(box->toPlainText().remove(QLatin1Char('\n')), QString(shown).remove(QLatin1Char('\n')));
 }
 
 void TestStartup::next_data()
@@ -124,6 +198,50 @@ void TestStartup::next()
     }
 }
 
+void TestStartup::keys_data()
+{
+    QTest::addColumn<QString>("focus"); // the control with the focus, after Option1 is chosen
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("frameOpens");
+    QTest::addColumn<bool>("ended");
+
+    // Enter presses the button that has the focus and no other; Esc presses
+    // nothing. No button is default, and none cancels.
+    QTest::newRow("Enter on Next") << "Command1" << int(Qt::Key_Return) << true << false;
+    QTest::newRow("keypad Enter on Next") << "Command1" << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Enter on Cancel") << "Command2" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Enter on the option") << "Option1" << int(Qt::Key_Return) << false << false;
+    QTest::newRow("Esc on the text") << "Text1" << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("Esc on Next") << "Command1" << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("Esc on Cancel") << "Command2" << int(Qt::Key_Escape) << false << false;
+}
+
+void TestStartup::keys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, frameOpens);
+    QFETCH(bool, ended);
+    AppFolder folder;
+    folder.write(u"agree.dat"_s, "no\r\n");
+    folder.write(u"license.txt"_s, "Terms.\r\n");
+    Startup startup(folder.platform);
+    QSignalSpy programEnded(&startup, &Startup::programEnded);
+    startup.start();
+    frmAgree *agree = startup.agreeWindow();
+    agree->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(agree));
+    agree->Option1->setChecked(true);
+    QWidget *control = agree->findChild<QWidget *>(focus);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+
+    QTest::keyClick(control, Qt::Key(key));
+    QCOMPARE(startup.frame() != nullptr, frameOpens);
+    QCOMPARE(programEnded.count(), ended ? 1 : 0);
+    QCOMPARE(agree->isVisible(), !frameOpens);
+}
+
 void TestStartup::closeBoxEndsTheProgram()
 {
     AppFolder folder;
@@ -137,51 +255,57 @@ void TestStartup::closeBoxEndsTheProgram()
     QCOMPARE(folder.read(u"agree.dat"_s), QByteArray("no\r\n"));
 }
 
-void TestStartup::missingLicenseIsReported()
+void TestStartup::licenseFailures_data()
 {
+    QTest::addColumn<qint64>("size"); // -1: no license.txt at all
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("missing") << qint64(-1) << int(RuntimeError::FileNotFound);
+    // Far more than anyone reads, and more than the box shows at once.
+    QTest::newRow("too large to show") << DiskFileChannel::kLargestInputFile + 1 << int(RuntimeError::OutOfMemory);
+}
+
+void TestStartup::licenseFailures()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, number);
     AppFolder folder;
     folder.write(u"agree.dat"_s, "no\r\n");
+    if (size >= 0)
+        writeSparseFile(folder.path(u"license.txt"_s), "Terms.\r\n", size);
     Startup startup(folder.platform);
     try {
         startup.start();
         QFAIL("the terms were shown without their text");
     } catch (const RuntimeError &error) {
-        QCOMPARE(error.number(), 53);
+        QCOMPARE(error.number(), number);
         QCOMPARE(error.fileName(), folder.path(u"license.txt"_s));
     }
+    QVERIFY(!startup.frame());
 }
 
-void TestStartup::unwritableAgreementStillOpensTheFrame()
+void TestStartup::writeProtectedAgreementIsRefused()
 {
-    // Root writes anywhere, so the failure is made at the channel.
-    struct ReadOnlyDisk : DiskFileChannel {
-        void openReplacement(const QString &path) override
-        {
-            throw RuntimeError(RuntimeError::PermissionDenied, path);
-        }
-    } files;
     AppFolder folder;
     folder.write(u"agree.dat"_s, "no\r\n");
     folder.write(u"license.txt"_s, "Terms.\r\n");
-    Platform platform{folder.platform.appDirectory, files, folder.registry, folder.desktop};
-    Startup startup(platform);
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(folder.path(u"agree.dat"_s), readOnly);
+    Startup startup(folder.platform);
     startup.start();
     QVERIFY(startup.agreeWindow()->isVisible());
 
-    QString shownText;
-    QTimer::singleShot(0, this, [&shownText] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shownText = box->text();
-            box->accept();
-        }
-    });
     startup.agreeWindow()->Option1->setChecked(true);
     startup.agreeWindow()->Command1->click();
-    QVERIFY2(shownText.contains(folder.path(u"agree.dat"_s)) && shownText.contains(u"Permission denied"_s),
-             qPrintable(shownText));
+    // Told why, through the desktop like any message; the terms come again next time.
+    QCOMPARE(folder.desktop.messages,
+             QStringList{u"Kurvex: The acceptance of the terms could not be saved to %1:\nPermission denied"_s.arg(
+                 folder.path(u"agree.dat"_s))});
     QVERIFY(startup.frame());
     QVERIFY(startup.frame()->isVisible());
     QCOMPARE(folder.read(u"agree.dat"_s), QByteArray("no\r\n"));
+    QCOMPARE(QFile::permissions(folder.path(u"agree.dat"_s)) & ~(QFile::ReadUser | QFile::WriteUser), readOnly);
+    QVERIFY(m_report.errors.isEmpty());
 }
 
 KURVEX_TEST_MAIN(TestStartup)

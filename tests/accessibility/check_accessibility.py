@@ -442,6 +442,8 @@ def check_about_window(program, keyboard):
 
 def check_terms_window(program, keyboard):
     terms = program.window("License")
+    # Announced as a dialog with its caption, like the program's other windows.
+    check_equal(describe(terms), ("dialog", "License"), "terms window: what a screen reader announces")
     keyboard.activate(program, "^License$")
     accept = ("radio button", "I accept terms of the  License.")
     decline = ("radio button", "I do not accept terms of the  License.")
