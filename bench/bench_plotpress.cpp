@@ -43,7 +43,7 @@ void BM_hyperbolaPress(benchmark::State &state)
     layer.resize({kWidth, kHeight}, 1);
     for (auto _ : state) {
         SampleHyperbola(pointFile.files, pointFile.path, {1, 2, 0, 0});
-        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer));
+        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer).changed);
     }
     state.SetItemsProcessed(state.iterations() * 7600);
 }
@@ -56,7 +56,7 @@ void BM_linePress(benchmark::State &state)
     layer.resize({kWidth, kHeight}, 1);
     for (auto _ : state) {
         SampleLine(pointFile.files, pointFile.path, {1, 0});
-        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer));
+        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer).changed);
     }
     state.SetItemsProcessed(state.iterations() * 4000);
 }

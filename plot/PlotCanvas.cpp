@@ -1,5 +1,7 @@
 #include "plot/PlotCanvas.h"
 
+#include "plot/PlotSummary.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -7,6 +9,9 @@ PlotCanvas::PlotCanvas(QWidget *window) : QWidget(window)
 {
     setObjectName(QStringLiteral("plotCanvas"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // What a screen reader finds here: the window describes each plot in words.
+    setAccessibleName(QStringLiteral("Plot"));
+    setAccessibleDescription(kNothingPlotted);
 }
 
 void PlotCanvas::erase(const QRect &area)
