@@ -225,7 +225,8 @@ void frmPlot2::plotThroughPointFile(const QString &curve, const QList<NamedValue
         PlottedPoints plotted =
             PlotPointFile(m_platform.files, folder.readPath(kPointFileName), PlotColor, m_canvas->layer());
         m_canvas->update(plotted.changed);
-        remember(describePointPlot(curve, colorName(), parameters, plotted.points), std::move(plotted.points));
+        const QString description = describePointPlot(curve, colorName(), parameters, plotted.points);
+        remember(description, std::move(plotted.points));
     } catch (const RuntimeError &error) {
         // Reported rather than fatal: what the learner typed and drew stays.
         m_sound->stop();
