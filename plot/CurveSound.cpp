@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -77,30 +78,22 @@ public:
     // The voice's sample at x, which never goes back from one call to the next.
     double next(double x, double noise, const SineTable &sine)
     {
-        while (m_after < m_points.size() && m_points[m_after].x <= x)
-            ++m_after;
-        const TonePoint *before = m_after > 0 ? &m_points[m_after - 1] : nullptr;
-        const TonePoint *after = m_after < m_points.size() ? &m_points[m_after] : nullptr;
-
-        bool sounds = true;
+        if (x >= m_stretchEnd)
+            enterStretch(x);
+        bool onGrid = false;
         double y = 0;
-        if (before && after && after->x - before->x <= kNeighbourGap) {
-            const double t = (x - before->x) / (after->x - before->x);
-            y = before->y + (after->y - before->y) * t;
-            m_phaseStep = before->phaseStep + (after->phaseStep - before->phaseStep) * t;
-        } else if (before && x - before->x <= kLonePointReach) {
-            y = before->y;
-            m_phaseStep = before->phaseStep;
-        } else if (after && after->x - x <= kLonePointReach) {
-            y = after->y;
-            m_phaseStep = after->phaseStep;
-        } else {
-            sounds = false; // a tone that stops fades out at its last pitch
-        }
-        sounds = sounds && y >= kSoundLowestY && y <= kSoundHighestY;
-
-        m_toneGain = fadeTowards(m_toneGain, sounds);
-        m_staticGain = fadeTowards(m_staticGain, sounds && y < 0);
+        if (m_sounds) {
+            const double dx = x - m_from.x;
+            y = m_from.y + m_slope * dx;
+            m_phaseStep = m_from.phaseStep + m_stepSlope * dx;
+            onGrid = y >= kSoundLowestY && y <= kSoundHighestY;
+        } // else a tone that stops fades out at its last pitch
+        // Silent and faded out (the static never outlasts the tone): the
+        // phase need not move on, as the tone fades in afresh.
+        if (!onGrid && m_toneGain == 0)
+            return 0;
+        m_toneGain = fadeTowards(m_toneGain, onGrid);
+        m_staticGain = fadeTowards(m_staticGain, onGrid && y < 0);
         m_phase += m_phaseStep;
         if (m_phase >= 1)
             m_phase -= 1;
@@ -108,13 +101,52 @@ public:
     }
 
 private:
+    // Finds what the branch does at x and up to where it keeps doing it:
+    // runs on a straight line between two neighbouring points, holds a lone
+    // point's y for half a step around it, or is silent.
+    void enterStretch(double x)
+    {
+        while (m_after < m_points.size() && m_points[m_after].x <= x)
+            ++m_after;
+        const TonePoint *before = m_after > 0 ? &m_points[m_after - 1] : nullptr;
+        const TonePoint *after = m_after < m_points.size() ? &m_points[m_after] : nullptr;
+        m_sounds = true;
+        m_slope = 0;
+        m_stepSlope = 0;
+        if (before && after && after->x - before->x <= kNeighbourGap) {
+            m_from = *before;
+            m_slope = (after->y - before->y) / (after->x - before->x);
+            m_stepSlope = (after->phaseStep - before->phaseStep) / (after->x - before->x);
+            m_stretchEnd = after->x;
+        } else if (before && x - before->x <= kLonePointReach) {
+            m_from = *before;
+            m_stretchEnd = before->x + kLonePointReach;
+        } else if (after && after->x - x <= kLonePointReach) {
+            m_from = *after;
+            m_stretchEnd = after->x;
+        } else {
+            m_sounds = false;
+            m_stretchEnd = after ? after->x - kLonePointReach : std::numeric_limits<double>::infinity();
+        }
+    }
+
     static double fadeTowards(double gain, bool on)
     {
+        if (gain == double(on)) // most of the time
+            return gain;
         return on ? std::min(gain + kFadePerFrame, 1.0) : std::max(gain - kFadePerFrame, 0.0);
     }
 
     std::vector<TonePoint> m_points;
     std::size_t m_after = 0; // the first point beyond the sweep
+    // The stretch the sweep is in: where it ends, and the line y and the
+    // phase step follow in it, from a point with their slopes.
+    double m_stretchEnd = -std::numeric_limits<double>::infinity();
+    bool m_sounds = false;
+    TonePoint m_from{};
+    double m_slope = 0;
+    double m_stepSlope = 0;
+
     double m_phase = 0;
     double m_phaseStep = 0;
     double m_toneGain = 0;
@@ -181,17 +213,26 @@ std::vector<std::int16_t> SynthesizeCurveSound(const std::vector<QPointF> &point
 
     std::vector<Voice> voices = voicesOf(points);
     Static noise;
+    // Panned at equal power: the left and right gains are the cosine and sine
+    // of an angle that turns through a quarter turn over the sweep, a little
+    // each frame (rounding drifts by less than 1e-10 over the whole sweep).
+    const double panStep = std::numbers::pi / 2 / kSoundFrames;
+    const double panCos = std::cos(panStep);
+    const double panSin = std::sin(panStep);
+    double leftGain = 1;
+    double rightGain = 0;
     std::vector<std::int16_t> samples(std::size_t(kSoundFrames) * kSoundChannels);
     for (int frame = 0; frame < kSoundFrames; ++frame) {
-        const double across = double(frame) / kSoundFrames; // 0 at the left edge, 1 at the right
-        const double x = kSoundFirstX + kWidth * across;
+        const double x = kSoundFirstX + kWidth * frame / kSoundFrames;
         const double hiss = noise.next();
         double curve = 0;
         for (Voice &voice : voices)
             curve += voice.next(x, hiss, sine);
-        // Panned at equal power: the angle runs through a quarter turn.
-        double left = curve * sine(0.25 * across + 0.25);
-        double right = curve * sine(0.25 * across);
+        double left = curve * leftGain;
+        double right = curve * rightGain;
+        const double turnedLeft = leftGain * panCos - rightGain * panSin;
+        rightGain = rightGain * panCos + leftGain * panSin;
+        leftGain = turnedLeft;
         if (frame >= kClickStart && frame < kClickStart + kClickFrames) {
             const double tick = click[frame - kClickStart] * std::numbers::sqrt2 / 2; // in the middle
             left += tick;
