@@ -28,13 +28,9 @@ bool AudioSinkOutput::start(const std::vector<std::int16_t> &samples)
                        qsizetype(samples.size() * sizeof(std::int16_t)));
     m_buffer = std::make_unique<QBuffer>(&m_pcm);
     m_buffer->open(QIODevice::ReadOnly);
+    // Once it has handed over the last sample the sink falls idle and is left
+    // so: stopping it then would cut off what the device has yet to play.
     m_sink = std::make_unique<QAudioSink>(device, format);
-    // Once the last sample has been played the device is let go, from the
-    // event loop rather than from inside the sink's own signal.
-    QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [sink = m_sink.get()](QAudio::State state) {
-        if (state == QAudio::IdleState)
-            QMetaObject::invokeMethod(sink, &QAudioSink::stop, Qt::QueuedConnection);
-    });
     m_sink->start(m_buffer.get());
     if (m_sink->error() != QAudio::NoError) {
         stop();
