@@ -2,14 +2,31 @@
 
 #include "plot/PlotSummary.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <mutex>
+
+namespace {
+
+// A screen reader meets the plot as a picture (not as an empty filler), named
+// "Plot", whose description the window keeps saying what was drawn.
+QAccessibleInterface *plotPicture(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(PlotCanvas::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 PlotCanvas::PlotCanvas(QWidget *window) : QWidget(window)
 {
+    static std::once_flag picture;
+    std::call_once(picture, [] { QAccessible::installFactory(plotPicture); });
     setObjectName(QStringLiteral("plotCanvas"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // What a screen reader finds here: the window describes each plot in words.
     setAccessibleName(QStringLiteral("Plot"));
     setAccessibleDescription(kNothingPlotted);
 }

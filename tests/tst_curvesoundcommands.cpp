@@ -250,8 +250,11 @@ void TestCurveSoundCommands::descriptionDoesNotInterrupt()
     QCOMPARE(QApplication::focusWidget(), control("Command2"));
     QTest::keyClick(control("Command2"), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), control("Command2"));
-    QCOMPARE(m_plot->canvas()->focusPolicy(), Qt::NoFocus);
     QVERIFY(description().startsWith(u"Line, black, m = 1, b = 0: 4000 points"_s));
+    // Met as a picture, which the focus passes by.
+    QAccessibleInterface *plot = accessibleNamed(m_plot.get(), u"Plot"_s);
+    QCOMPARE(plot->role(), QAccessible::Graphic);
+    QVERIFY(!plot->state().focusable);
 }
 
 void TestCurveSoundCommands::clearPlotForgetsThePlot()
