@@ -20,8 +20,9 @@ install_missing() {
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev fonts-liberation fonts-dejavu-core)
 # The accessibility check: a virtual display, keys typed into it, a D-Bus
-# session with the accessibility bus, and the system python's AT-SPI client.
-TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
+# session with the accessibility bus, and the system python's AT-SPI client;
+# sox, to read the curve sound's WAV file back.
+TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi sox)
 
 # build_kurvex <folder> [cmake options...]
 build_kurvex() {
