@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kNothingPlotted =
+const QString kNothingPlottedMessage =
     QStringLiteral("Nothing has been plotted yet. Press a plot button first, then play or save its curve.");
 const QString kNoSoundDevice = QStringLiteral(
     "There is no sound device to play the curve on. \"Save Curve Sound As...\" writes the sound to a file instead.");
@@ -72,7 +72,7 @@ void CurveSoundCommands::stop() { output->stop(); }
 bool CurveSoundCommands::havePlot()
 {
     if (!m_plotted)
-        m_desktop.showMessage(QCoreApplication::applicationName(), kNothingPlotted);
+        m_desktop.showMessage(QCoreApplication::applicationName(), kNothingPlottedMessage);
     return m_plotted;
 }
 

@@ -28,10 +28,14 @@ bool AudioSinkOutput::start(const std::vector<std::int16_t> &samples)
                        qsizetype(samples.size() * sizeof(std::int16_t)));
     m_buffer = std::make_unique<QBuffer>(&m_pcm);
     m_buffer->open(QIODevice::ReadOnly);
-    // Once it has handed over the last sample the sink falls idle and is left
-    // so: stopping it then would cut off what the device has yet to play.
+    // Half a second queued on the device rides out a busy moment of the
+    // window. Once the sink has handed over the last sample it falls idle and
+    // is left so: stopping it then would cut off what the device has yet to play.
     m_sink = std::make_unique<QAudioSink>(device, format);
+    m_sink->setBufferSize(kSoundSampleRate * kSoundChannels * qsizetype(sizeof(std::int16_t)) / 2);
     m_sink->start(m_buffer.get());
+    m_sinceStart.start();
+    m_lengthMs = qint64(samples.size()) * 1000 / (kSoundChannels * kSoundSampleRate);
     if (m_sink->error() != QAudio::NoError) {
         stop();
         return false;
@@ -48,4 +52,8 @@ void AudioSinkOutput::stop()
     m_pcm.clear();
 }
 
-bool AudioSinkOutput::isPlaying() const { return m_sink && m_sink->state() == QAudio::ActiveState; }
+bool AudioSinkOutput::isPlaying() const
+{
+    // The sink falls idle while the device still plays what it was given.
+    return m_sink && m_sink->state() != QAudio::StoppedState && m_sinceStart.elapsed() < m_lengthMs;
+}

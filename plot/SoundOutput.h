@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,8 @@ public:
 
 private:
     QByteArray m_pcm;
+    QElapsedTimer m_sinceStart;
+    qint64 m_lengthMs = 0;
     std::unique_ptr<QBuffer> m_buffer;
     std::unique_ptr<QAudioSink> m_sink;
 };

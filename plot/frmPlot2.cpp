@@ -253,7 +253,7 @@ QString frmPlot2::colorName() const
 void frmPlot2::Command2Clicked()
 {
     const LineParameters line{valueOf(m_panels->Text5), valueOf(m_panels->Text6)};
-    plotThroughPointFile(QStringLiteral("Line"), {{u"m"_s, line.m}, {u"b"_s, line.b}},
+    plotThroughPointFile(u"Line"_s, {{u"m"_s, line.m}, {u"b"_s, line.b}},
                          [&line](FileChannel &files, const QString &path) { SampleLine(files, path, line); });
 }
 
@@ -262,14 +262,14 @@ void frmPlot2::Command5Clicked()
     const ParabolaParameters parabola{valueOf(m_panels->Text10), valueOf(m_panels->Text11),
                                       valueOf(m_panels->Text12)};
     plotThroughPointFile(
-        QStringLiteral("Parabola"), {{u"k"_s, parabola.k}, {u"a"_s, parabola.a}, {u"b"_s, parabola.b}},
+        u"Parabola"_s, {{u"k"_s, parabola.k}, {u"a"_s, parabola.a}, {u"b"_s, parabola.b}},
         [&parabola](FileChannel &files, const QString &path) { SampleParabola(files, path, parabola); });
 }
 
 void frmPlot2::Command9Clicked()
 {
     const CubicParameters cubic{valueOf(m_panels->Text19), valueOf(m_panels->Text20), valueOf(m_panels->Text21)};
-    plotThroughPointFile(QStringLiteral("Cubic"), {{u"a"_s, cubic.a}, {u"h"_s, cubic.h}, {u"k"_s, cubic.k}},
+    plotThroughPointFile(u"Cubic"_s, {{u"a"_s, cubic.a}, {u"h"_s, cubic.h}, {u"k"_s, cubic.k}},
                          [&cubic](FileChannel &files, const QString &path) { SampleCubic(files, path, cubic); });
 }
 
@@ -277,7 +277,7 @@ void frmPlot2::Command7Clicked()
 {
     const ConicParameters ellipse = conicParameters(*m_panels);
     plotThroughPointFile(
-        QStringLiteral("Ellipse"), conicNamedValues(ellipse),
+        u"Ellipse"_s, conicNamedValues(ellipse),
         [&ellipse](FileChannel &files, const QString &path) { SampleEllipse(files, path, ellipse); });
 }
 
@@ -285,7 +285,7 @@ void frmPlot2::Command8Clicked()
 {
     const ConicParameters hyperbola = conicParameters(*m_panels);
     plotThroughPointFile(
-        QStringLiteral("Hyperbola"), conicNamedValues(hyperbola),
+        u"Hyperbola"_s, conicNamedValues(hyperbola),
         [&hyperbola](FileChannel &files, const QString &path) { SampleHyperbola(files, path, hyperbola); });
 }
 
