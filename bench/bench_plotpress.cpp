@@ -11,6 +11,7 @@
 #include "plot/Sampling.h"
 #include "plot/frmPlot2.h"
 #include "windows/ChildWindow.h"
+#include "VectorRegisters.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,7 +44,7 @@ void BM_hyperbolaPress(benchmark::State &state)
     layer.resize({kWidth, kHeight}, 1);
     for (auto _ : state) {
         SampleHyperbola(pointFile.files, pointFile.path, {1, 2, 0, 0});
-        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer));
+        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer).changed);
     }
     state.SetItemsProcessed(state.iterations() * 7600);
 }
@@ -56,22 +57,11 @@ void BM_linePress(benchmark::State &state)
     layer.resize({kWidth, kHeight}, 1);
     for (auto _ : state) {
         SampleLine(pointFile.files, pointFile.path, {1, 0});
-        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer));
+        benchmark::DoNotOptimize(PlotPointFile(pointFile.files, pointFile.path, Qt::black, layer).changed);
     }
     state.SetItemsProcessed(state.iterations() * 4000);
 }
 BENCHMARK(BM_linePress)->Unit(benchmark::kMicrosecond);
-
-#if defined(__x86_64__)
-// Starting the application leaves the upper halves of the vector registers
-// in use, after which every SSE instruction of the standard library pays a
-// transition penalty (measured: the floor three times slower) until some
-// AVX code clears them. The press runs through the toolkit's AVX code, which
-// clears them in passing; the floor does not, so it clears them itself.
-__attribute__((target("avx"))) void clearUpperVectorHalves() { __builtin_ia32_vzeroupper(); }
-#else
-void clearUpperVectorHalves() {}
-#endif
 
 // The least the hyperbola press must do: the same samples formatted with
 // std::to_chars, one buffered write, one read, std::from_chars, and pixels

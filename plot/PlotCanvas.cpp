@@ -1,12 +1,34 @@
 #include "plot/PlotCanvas.h"
 
+#include "plot/PlotSummary.h"
+
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <mutex>
+
+namespace {
+
+// A screen reader meets the plot as a picture (not as an empty filler), named
+// "Plot", whose description the window keeps saying what was drawn.
+QAccessibleInterface *plotPicture(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(PlotCanvas::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 PlotCanvas::PlotCanvas(QWidget *window) : QWidget(window)
 {
+    static std::once_flag picture;
+    std::call_once(picture, [] { QAccessible::installFactory(plotPicture); });
     setObjectName(QStringLiteral("plotCanvas"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(QStringLiteral("Plot"));
+    setAccessibleDescription(kNothingPlotted);
 }
 
 void PlotCanvas::erase(const QRect &area)

@@ -11,12 +11,15 @@ constexpr int kCirclePenWidth = 2;
 
 } // namespace
 
-QRect PlotPointFile(FileChannel &files, const QString &path, const QColor &color, PlotLayer &layer)
+PlottedPoints PlotPointFile(FileChannel &files, const QString &path, const QColor &color, PlotLayer &layer)
 {
-    std::vector<QPointF> points = readPointFile(files, path);
-    for (QPointF &point : points)
-        point = twipsPointF(MapPointToScreen(point.x(), point.y()));
-    return layer.stampDots(points, color);
+    PlottedPoints plotted{readPointFile(files, path), {}};
+    std::vector<QPointF> pixels;
+    pixels.reserve(plotted.points.size());
+    for (const QPointF &point : plotted.points)
+        pixels.push_back(twipsPointF(MapPointToScreen(point.x(), point.y())));
+    plotted.changed = layer.stampDots(pixels, color);
+    return plotted;
 }
 
 QRect PlotCircle(const CircleParameters &circle, const QColor &color, PlotLayer &layer)

@@ -14,13 +14,19 @@ constexpr double kFirstX = -20.0;
 constexpr double kLastX = 20.0;
 constexpr double kStep = 0.01;
 
+template <typename AtX>
+void forEachSampleX(AtX atX)
+{
+    for (double x = kFirstX; x <= kLastX; x += kStep)
+        atX(x);
+}
+
 template <typename WritePointsAt>
 void sampleCurve(FileChannel &files, const QString &path, WritePointsAt writePointsAt)
 {
     files.close();
     files.openOutput(path);
-    for (double x = kFirstX; x <= kLastX; x += kStep)
-        writePointsAt(x);
+    forEachSampleX(writePointsAt);
     files.close();
 }
 
@@ -71,4 +77,25 @@ void SampleHyperbola(FileChannel &files, const QString &path, const ConicParamet
         const double u = x - hyperbola.h;
         writeBranches(files, x, u * u - hyperbola.a * hyperbola.a, hyperbola);
     });
+}
+
+std::vector<QPointF> SampleCircleHalves(const CircleParameters &circle)
+{
+    std::vector<QPointF> points;
+    if (!(circle.r > 0))
+        return points;
+    const auto keepFinite = [&points](double x, double y) {
+        if (std::isfinite(y)) // as writePoint leaves out what would not read back
+            points.emplace_back(x, y);
+    };
+    forEachSampleX([&](double x) {
+        const double u = x - circle.h;
+        const double d = circle.r * circle.r - u * u;
+        if (d < 0)
+            return;
+        const double s = std::sqrt(d);
+        keepFinite(x, circle.k + s);
+        keepFinite(x, circle.k - s);
+    });
+    return points;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
+
+#include <vector>
 
 class FileChannel;
 
@@ -24,6 +27,10 @@ struct CubicParameters {
 struct ConicParameters {
     double a, b, h, k;
 };
+// Centre (h, k) and radius r.
+struct CircleParameters {
+    double h, k, r;
+};
 
 void SampleLine(FileChannel &files, const QString &path, const LineParameters &line);
 void SampleParabola(FileChannel &files, const QString &path, const ParabolaParameters &parabola);
@@ -31,3 +38,9 @@ void SampleCubic(FileChannel &files, const QString &path, const CubicParameters 
 // Two points for each x where the curve exists, the upper branch first.
 void SampleEllipse(FileChannel &files, const QString &path, const ConicParameters &ellipse);
 void SampleHyperbola(FileChannel &files, const QString &path, const ConicParameters &hyperbola);
+
+// The circle is drawn whole, not through the point file; where its points are
+// needed (for its sound), its upper and lower halves are sampled at the same
+// x as the other curves, two points per x as the ellipse writes them. A
+// radius that is not a positive number gives no points, as it draws nothing.
+std::vector<QPointF> SampleCircleHalves(const CircleParameters &circle);

@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
+#include "plot/CurveSoundCommands.h"
 #include "plot/LineShape.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotColors.h"
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -66,6 +69,11 @@ ConicParameters conicParameters(const EquationPanels &panels)
     return {valueOf(panels.Text15), valueOf(panels.Text16), valueOf(panels.Text17), valueOf(panels.Text18)};
 }
 
+QList<NamedValue> conicNamedValues(const ConicParameters &conic)
+{
+    return {{u"a"_s, conic.a}, {u"b"_s, conic.b}, {u"h"_s, conic.h}, {u"k"_s, conic.k}};
+}
+
 } // namespace
 
 frmPlot2::frmPlot2(Platform &platform, Windows &windows)
@@ -81,6 +89,7 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     m_redLines = new RedLines(this, plusFifteenTick, [this](const QRect &band) { erasePlot(band); });
     // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
+    m_sound = new CurveSoundCommands(this, platform.desktop);
     raiseWindowedControls();
     setFocusOrder();
     connectControls();
@@ -113,6 +122,8 @@ void frmPlot2::connectControls()
 }
 
 frmPlot2::~frmPlot2() = default;
+
+QList<QAction *> frmPlot2::soundCommands() const { return m_sound->actions(); }
 
 void frmPlot2::setFocusOrder()
 {
@@ -206,23 +217,44 @@ void frmPlot2::OptionClicked(Equation equation)
         erasePlot(area);
 }
 
-void frmPlot2::plotThroughPointFile(const Sampler &sample)
+void frmPlot2::plotThroughPointFile(const QString &curve, const QList<NamedValue> &parameters, const Sampler &sample)
 {
     const AppDirectory &folder = m_platform.appDirectory;
     try {
         sample(m_platform.files, folder.writePath(kPointFileName));
-        m_canvas->update(
-            PlotPointFile(m_platform.files, folder.readPath(kPointFileName), PlotColor, m_canvas->layer()));
+        PlottedPoints plotted =
+            PlotPointFile(m_platform.files, folder.readPath(kPointFileName), PlotColor, m_canvas->layer());
+        m_canvas->update(plotted.changed);
+        const QString description = describePointPlot(curve, colorName(), parameters, plotted.points);
+        remember(description, std::move(plotted.points));
     } catch (const RuntimeError &error) {
         // Reported rather than fatal: what the learner typed and drew stays.
+        m_sound->stop();
         m_platform.desktop.showMessage(QCoreApplication::applicationName(), error.message());
     }
+}
+
+void frmPlot2::remember(const QString &description, std::vector<QPointF> points)
+{
+    // Said when a screen reader asks, not announced.
+    m_canvas->setAccessibleDescription(description);
+    m_sound->plotted(std::move(points));
+}
+
+QString frmPlot2::colorName() const
+{
+    for (const PlotColors::Option &option : m_colors->options()) {
+        if (option.color == PlotColor)
+            return option.button->text().toLower();
+    }
+    return PlotColor.name();
 }
 
 void frmPlot2::Command2Clicked()
 {
     const LineParameters line{valueOf(m_panels->Text5), valueOf(m_panels->Text6)};
-    plotThroughPointFile([&line](FileChannel &files, const QString &path) { SampleLine(files, path, line); });
+    plotThroughPointFile(u"Line"_s, {{u"m"_s, line.m}, {u"b"_s, line.b}},
+                         [&line](FileChannel &files, const QString &path) { SampleLine(files, path, line); });
 }
 
 void frmPlot2::Command5Clicked()
@@ -230,19 +262,22 @@ void frmPlot2::Command5Clicked()
     const ParabolaParameters parabola{valueOf(m_panels->Text10), valueOf(m_panels->Text11),
                                       valueOf(m_panels->Text12)};
     plotThroughPointFile(
+        u"Parabola"_s, {{u"k"_s, parabola.k}, {u"a"_s, parabola.a}, {u"b"_s, parabola.b}},
         [&parabola](FileChannel &files, const QString &path) { SampleParabola(files, path, parabola); });
 }
 
 void frmPlot2::Command9Clicked()
 {
     const CubicParameters cubic{valueOf(m_panels->Text19), valueOf(m_panels->Text20), valueOf(m_panels->Text21)};
-    plotThroughPointFile([&cubic](FileChannel &files, const QString &path) { SampleCubic(files, path, cubic); });
+    plotThroughPointFile(u"Cubic"_s, {{u"a"_s, cubic.a}, {u"h"_s, cubic.h}, {u"k"_s, cubic.k}},
+                         [&cubic](FileChannel &files, const QString &path) { SampleCubic(files, path, cubic); });
 }
 
 void frmPlot2::Command7Clicked()
 {
     const ConicParameters ellipse = conicParameters(*m_panels);
     plotThroughPointFile(
+        u"Ellipse"_s, conicNamedValues(ellipse),
         [&ellipse](FileChannel &files, const QString &path) { SampleEllipse(files, path, ellipse); });
 }
 
@@ -250,6 +285,7 @@ void frmPlot2::Command8Clicked()
 {
     const ConicParameters hyperbola = conicParameters(*m_panels);
     plotThroughPointFile(
+        u"Hyperbola"_s, conicNamedValues(hyperbola),
         [&hyperbola](FileChannel &files, const QString &path) { SampleHyperbola(files, path, hyperbola); });
 }
 
@@ -257,9 +293,13 @@ void frmPlot2::Command4Clicked()
 {
     const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
     m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
+    // Heard as its upper and lower halves, like an ellipse.
+    remember(describeCirclePlot(colorName(), circle), SampleCircleHalves(circle));
 }
 
 void frmPlot2::cmdClearClicked()
 {
     erasePlot(rect());
+    m_sound->cleared();
+    m_canvas->setAccessibleDescription(kNothingPlotted);
 }

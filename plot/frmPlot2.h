@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "plot/EquationPanels.h"
+#include "plot/PlotSummary.h"
 #include "windows/ChildWindow.h"
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class CurveSoundCommands;
 class FileChannel;
 class LineShape;
 class PlotCanvas;
@@ -28,6 +30,8 @@ public:
 
     PlotCanvas *canvas() const { return m_canvas; }
     RedLines *redLines() const { return m_redLines; }
+    // "Play Curve" and "Save Curve Sound As...", for the window's menus.
+    QList<QAction *> soundCommands() const;
 
     // Takes plotted pixels away (logical pixels of this window).
     void erasePlot(const QRect &area);
@@ -56,11 +60,15 @@ private:
     void cmdClearClicked(); // "Clear Plot"
 
     using Sampler = std::function<void(FileChannel &files, const QString &pointFile)>;
-    void plotThroughPointFile(const Sampler &sample);
+    void plotThroughPointFile(const QString &curve, const QList<NamedValue> &parameters, const Sampler &sample);
+    // What a press drew, for the plot's description and its sound.
+    void remember(const QString &description, std::vector<QPointF> points);
+    QString colorName() const;
 
     Platform &m_platform;
     PlotCanvas *m_canvas = nullptr;
     RedLines *m_redLines = nullptr;
+    CurveSoundCommands *m_sound = nullptr;
     std::unique_ptr<EquationPanels> m_panels;
     std::unique_ptr<PlotColors> m_colors;
 };

@@ -18,10 +18,11 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation fonts-dejavu-core)
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev fonts-liberation fonts-dejavu-core)
 # The accessibility check: a virtual display, keys typed into it, a D-Bus
-# session with the accessibility bus, and the system python's AT-SPI client.
-TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
+# session with the accessibility bus, and the system python's AT-SPI client;
+# sox, to read the curve sound's WAV file back.
+TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi sox)
 # run.sh without a display: a virtual one, a way to wait for the first window
 # and to take a screenshot of it.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)

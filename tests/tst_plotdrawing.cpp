@@ -115,19 +115,24 @@ void TestPlotDrawing::plotPointFileMarksEachVisiblePoint()
     // The origin, x = -12 and y = 10, then points beyond the window.
     m_folder.write(kPointFileName, "0 0\r\n-12 0\r\n0 10\r\n40 0\r\n0 -1E+300\r\n");
     PlotLayer layer = layerOf(kWindow);
-    const QRect changed = PlotPointFile(m_folder.files, m_folder.path(kPointFileName), Qt::blue, layer);
+    const PlottedPoints plotted = PlotPointFile(m_folder.files, m_folder.path(kPointFileName), Qt::blue, layer);
 
     const QList<QPoint> expected{twipsPoint(5500, 500), twipsPoint(1900, 3500), twipsPoint(5500, 3500)};
     QCOMPARE(coloredPixels(layer.image()), expected);
     QCOMPARE(layer.image().pixelColor(twipsPoint(5500, 3500)), QColor(Qt::blue));
-    QCOMPARE(changed, QRect(twipsPoint(1900, 500), twipsPoint(5500, 3500)));
+    QCOMPARE(plotted.changed, QRect(twipsPoint(1900, 500), twipsPoint(5500, 3500)));
+    // Every point read comes back in plot units, those off the window too.
+    const std::vector<QPointF> read{{0, 0}, {-12, 0}, {0, 10}, {40, 0}, {0, -1E+300}};
+    QCOMPARE(plotted.points, read);
 }
 
 void TestPlotDrawing::emptyPointFileDrawsNothing()
 {
     m_folder.write(kPointFileName, "");
     PlotLayer layer = layerOf(kWindow);
-    QCOMPARE(PlotPointFile(m_folder.files, m_folder.path(kPointFileName), Qt::blue, layer), QRect());
+    const PlottedPoints plotted = PlotPointFile(m_folder.files, m_folder.path(kPointFileName), Qt::blue, layer);
+    QCOMPARE(plotted.changed, QRect());
+    QVERIFY(plotted.points.empty());
     QVERIFY(coloredPixels(layer.image()).isEmpty());
 }
 

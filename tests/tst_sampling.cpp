@@ -62,6 +62,8 @@ private slots:
     void parabolaWithoutContourIsFlat();
     void existingPointFileIsReplaced();
     void readPointFileTakesCommasAndBlanks();
+    void circleHalves_data();
+    void circleHalves();
 
 private:
     AppFolder m_folder;
@@ -182,6 +184,37 @@ void TestSampling::readPointFileTakesCommasAndBlanks()
     m_folder.write(kPointFileName, "1,2\r\n  -3   4.5  \r\n5E-3 , 6\r\n");
     const std::vector<QPointF> points = readPointFile(m_folder.files, m_folder.path(kPointFileName));
     QCOMPARE(points, (std::vector<QPointF>{{1, 2}, {-3, 4.5}, {0.005, 6}}));
+}
+
+void TestSampling::circleHalves_data()
+{
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("r");
+
+    QTest::newRow("default circle") << 0.0 << 0.0 << 1.0;
+    QTest::newRow("off the centre") << -5.0 << 2.0 << 3.0;
+    QTest::newRow("radius 0: nothing drawn") << 0.0 << 0.0 << 0.0;
+    QTest::newRow("negative radius: nothing drawn") << 0.0 << 0.0 << -1.0;
+}
+
+// The circle's halves are the ellipse with both semi-axes r, point for point,
+// upper half first.
+void TestSampling::circleHalves()
+{
+    QFETCH(double, h);
+    QFETCH(double, k);
+    QFETCH(double, r);
+
+    const std::vector<QPointF> halves = SampleCircleHalves({h, k, r});
+    const QString path = m_folder.path(kPointFileName);
+    SampleEllipse(m_folder.files, path, {r, r, h, k});
+    const std::vector<QPointF> ellipse = r > 0 ? readPointFile(m_folder.files, path) : std::vector<QPointF>();
+    QCOMPARE(halves.size(), ellipse.size());
+    for (std::size_t i = 0; i < halves.size(); ++i) {
+        QVERIFY(qAbs(halves[i].x() - ellipse[i].x()) < 1e-12);
+        QVERIFY(qAbs(halves[i].y() - ellipse[i].y()) < 1e-12);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSampling)

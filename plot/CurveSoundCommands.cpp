@@ -1,0 +1,100 @@
+#include "plot/CurveSoundCommands.h"
+
+#include "platform/Desktop.h"
+#include "plot/CurveSound.h"
+#include "plot/SoundOutput.h"
+#include "plot/WavFile.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace {
+
+const QString kNothingPlottedMessage =
+    QStringLiteral("Nothing has been plotted yet. Press a plot button first, then play or save its curve.");
+const QString kNoSoundDevice = QStringLiteral(
+    "There is no sound device to play the curve on. \"Save Curve Sound As...\" writes the sound to a file instead.");
+
+QString askForSoundFile(QWidget *window)
+{
+    QFileDialog dialog(window, QStringLiteral("Save Curve Sound As"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       QStringLiteral("WAV sound (*.wav)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("wav"));
+    dialog.selectFile(QStringLiteral("curve.wav"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace
+
+CurveSoundCommands::CurveSoundCommands(QWidget *window, Desktop &desktop)
+    : QObject(window),
+      chooseSoundFile([window] { return askForSoundFile(window); }),
+      output(std::make_unique<AudioSinkOutput>()),
+      m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("curveSound"));
+    mnuPlayCurve = new QAction(QStringLiteral("Play Curve"), window);
+    mnuPlayCurve->setObjectName(QStringLiteral("mnuPlayCurve"));
+    mnuPlayCurve->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    // Heard whichever control of the window has the focus, and only there.
+    mnuPlayCurve->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(mnuPlayCurve);
+    connect(mnuPlayCurve, &QAction::triggered, this, &CurveSoundCommands::mnuPlayCurveClicked);
+
+    mnuSaveCurveSound = new QAction(QStringLiteral("Save Curve Sound As..."), window);
+    mnuSaveCurveSound->setObjectName(QStringLiteral("mnuSaveCurveSound"));
+    connect(mnuSaveCurveSound, &QAction::triggered, this, &CurveSoundCommands::mnuSaveCurveSoundClicked);
+}
+
+CurveSoundCommands::~CurveSoundCommands() = default;
+
+void CurveSoundCommands::plotted(std::vector<QPointF> points)
+{
+    output->stop();
+    m_points = std::move(points);
+    m_plotted = true;
+}
+
+void CurveSoundCommands::cleared()
+{
+    output->stop();
+    m_points.clear();
+    m_plotted = false;
+}
+
+void CurveSoundCommands::stop() { output->stop(); }
+
+bool CurveSoundCommands::havePlot()
+{
+    if (!m_plotted)
+        m_desktop.showMessage(QCoreApplication::applicationName(), kNothingPlottedMessage);
+    return m_plotted;
+}
+
+void CurveSoundCommands::mnuPlayCurveClicked()
+{
+    // A second Play Curve stops the first.
+    if (output->isPlaying()) {
+        output->stop();
+        return;
+    }
+    if (havePlot() && !output->start(SynthesizeCurveSound(m_points)))
+        m_desktop.showMessage(QCoreApplication::applicationName(), kNoSoundDevice);
+}
+
+void CurveSoundCommands::mnuSaveCurveSoundClicked()
+{
+    if (!havePlot())
+        return;
+    const QString path = chooseSoundFile();
+    if (path.isEmpty())
+        return;
+    if (const auto error = writeWavFile(path, SynthesizeCurveSound(m_points), kSoundChannels, kSoundSampleRate))
+        m_desktop.showMessage(QCoreApplication::applicationName(),
+                              QStringLiteral("Could not write %1: %2").arg(path, *error));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Desktop;
+class QAction;
+class QWidget;
+class SoundOutput;
+
+// "Play Curve" (Ctrl+Shift+P anywhere in the plot window) and "Save Curve
+// Sound As...": the curve of the last plot press as sound, played or written
+// to a WAV file. The window tells them about each press; they keep the
+// points that press drew.
+class CurveSoundCommands : public QObject {
+    Q_OBJECT
+public:
+    CurveSoundCommands(QWidget *window, Desktop &desktop);
+    ~CurveSoundCommands() override;
+
+    QAction *mnuPlayCurve;
+    QAction *mnuSaveCurveSound;
+    QList<QAction *> actions() const { return {mnuPlayCurve, mnuSaveCurveSound}; }
+
+    // A plot press drew these points, in plot units as read back (the
+    // circle: its two halves). Whatever was playing stops.
+    void plotted(std::vector<QPointF> points);
+    // "Clear Plot": nothing is plotted any more, and the sound stops.
+    void cleared();
+    // A plot press that failed: what was plotted before stays, the sound stops.
+    void stop();
+
+    // Asks where to save the sound: the standard file dialog, unless a test
+    // puts its own in. An empty path when the user cancels.
+    std::function<QString()> chooseSoundFile;
+    // The desktop's sound device, unless a test puts its own in.
+    std::unique_ptr<SoundOutput> output;
+
+private:
+    void mnuPlayCurveClicked();
+    void mnuSaveCurveSoundClicked();
+    // False, after saying so, when no press has plotted anything.
+    bool havePlot();
+
+    Desktop &m_desktop;
+    std::vector<QPointF> m_points;
+    bool m_plotted = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QAudioSink;
+class QBuffer;
+
+// Where the curve's sound is played: 16-bit samples, left and right
+// interleaved, at the curve sound's rate. Tests put a recording one in.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+
+    // Starts playing from the first sample, in place of whatever was
+    // playing. False when there is no sound device to play on.
+    virtual bool start(const std::vector<std::int16_t> &samples) = 0;
+    virtual void stop() = 0;
+    virtual bool isPlaying() const = 0;
+};
+
+// The desktop's default sound device, through Qt Multimedia. Nothing of it
+// is touched before the first sound, so a window that never plays one pays
+// nothing for it.
+class AudioSinkOutput : public SoundOutput {
+public:
+    AudioSinkOutput();
+    ~AudioSinkOutput() override;
+
+    bool start(const std::vector<std::int16_t> &samples) override;
+    void stop() override;
+    bool isPlaying() const override;
+
+private:
+    QByteArray m_pcm;
+    QElapsedTimer m_sinceStart;
+    qint64 m_lengthMs = 0;
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<QAudioSink> m_sink;
+};

@@ -1,0 +1,431 @@
+#include "TestSupport.h"
+
+#include "plot/CurveSound.h"
+#include "plot/CurveSoundCommands.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PointFile.h"
+#include "plot/SoundOutput.h"
+#include "plot/WavFile.h"
+#include "plot/frmPlot2.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+
+// What the window asked of its sound device.
+struct SoundLog {
+    QList<Samples> started;
+    int stops = 0; // of a sound that was playing
+    bool playing = false;
+};
+
+// A sound device that plays nothing and keeps a log; or, without a device,
+// one that cannot start.
+class RecordingOutput : public SoundOutput {
+public:
+    RecordingOutput(SoundLog &log, bool device) : m_log(log), m_device(device) {}
+    ~RecordingOutput() override { stop(); }
+
+    bool start(const Samples &samples) override
+    {
+        stop();
+        if (!m_device)
+            return false;
+        m_log.started.append(samples);
+        m_log.playing = true;
+        return true;
+    }
+    void stop() override
+    {
+        m_log.stops += m_log.playing;
+        m_log.playing = false;
+    }
+    bool isPlaying() const override { return m_log.playing; }
+
+private:
+    SoundLog &m_log;
+    bool m_device;
+};
+
+// The element inside the window (whose caption is "Plot" too) a screen
+// reader finds by that name.
+QAccessibleInterface *accessibleNamed(QWidget *window, const QString &name)
+{
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(window);
+    QList<QAccessibleInterface *> pending;
+    for (int i = 0; i < top->childCount(); ++i)
+        pending.append(top->child(i));
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *element = pending.takeFirst();
+        if (element->text(QAccessible::Name) == name)
+            return element;
+        for (int i = 0; i < element->childCount(); ++i)
+            pending.append(element->child(i));
+    }
+    return nullptr;
+}
+
+const QString kNothingPlottedMessage =
+    u"Kurvex: Nothing has been plotted yet. Press a plot button first, then play or save its curve."_s;
+
+} // namespace
+
+class TestCurveSoundCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit TestCurveSoundCommands(RecordingErrorReport &report) : m_report(report) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandsForTheMenus();
+    void plotIsDescribed_data();
+    void plotIsDescribed();
+    void descriptionDoesNotInterrupt();
+    void clearPlotForgetsThePlot();
+    void playsWhatThePressReadBack();
+    void playsTheCircleAsItsHalves();
+    void playCurveShortcutFromAnyControl_data();
+    void playCurveShortcutFromAnyControl();
+    void whatStopsTheSound_data();
+    void whatStopsTheSound();
+    void nothingPlottedYet_data();
+    void nothingPlottedYet();
+    void noSoundDevice();
+    void noSoundDeviceOnThisMachine();
+    void saveCurveSound();
+    void saveCurveSoundCancelled();
+    void saveCurveSoundFails();
+
+private:
+    template <typename Control = QWidget>
+    Control *control(const char *name) const
+    {
+        auto *found = m_plot->findChild<Control *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void type(const char *box, const QString &text) const { control<QLineEdit>(box)->setText(text); }
+    CurveSoundCommands &sound() const { return *m_plot->findChild<CurveSoundCommands *>(); }
+    QString description() const
+    {
+        QAccessibleInterface *plot = accessibleNamed(m_plot.get(), u"Plot"_s);
+        return plot ? plot->text(QAccessible::Description) : u"<no element named Plot>"_s;
+    }
+    QAction *command(const QString &text) const
+    {
+        for (QAction *action : m_plot->soundCommands()) {
+            if (action->text() == text)
+                return action;
+        }
+        qFatal("no command %s", qPrintable(text));
+    }
+    void choosePlayCurve() const { command(u"Play Curve"_s)->trigger(); }
+    void chooseSaveCurveSound() const { command(u"Save Curve Sound As..."_s)->trigger(); }
+    // Builds the window with a sound device of the test's own.
+    void openPlotWindow(bool soundDevice = true);
+
+    RecordingErrorReport &m_report;
+    std::unique_ptr<AppFolder> m_folder;
+    RecordingWindows m_windows;
+    SoundLog m_sound;
+    QStringList m_choices; // what the file dialog asked for
+    QString m_chosenPath;
+    std::unique_ptr<frmPlot2> m_plot;
+};
+
+void TestCurveSoundCommands::initTestCase()
+{
+    // A sound server that is not there: the machine has no sound device, as on CI.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/kurvex-test/native");
+}
+
+void TestCurveSoundCommands::openPlotWindow(bool soundDevice)
+{
+    m_plot = std::make_unique<frmPlot2>(m_folder->platform, m_windows);
+    sound().output = std::make_unique<RecordingOutput>(m_sound, soundDevice);
+    sound().chooseSoundFile = [this] {
+        m_choices.append(m_chosenPath);
+        return m_chosenPath;
+    };
+    m_plot->resize(1000, 720);
+    m_plot->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
+}
+
+void TestCurveSoundCommands::init()
+{
+    m_folder = std::make_unique<AppFolder>();
+    m_sound = {};
+    m_choices.clear();
+    m_chosenPath.clear();
+    openPlotWindow();
+}
+
+void TestCurveSoundCommands::cleanup()
+{
+    m_plot.reset();
+    m_folder.reset();
+    QVERIFY(m_report.errors.isEmpty());
+}
+
+// For the window's menus: both commands, Play Curve on Ctrl+Shift+P.
+void TestCurveSoundCommands::commandsForTheMenus()
+{
+    const QList<QAction *> commands = m_plot->soundCommands();
+    QCOMPARE(commands.size(), 2);
+    QCOMPARE(commands[0]->text(), u"Play Curve"_s);
+    QCOMPARE(commands[0]->shortcut(), QKeySequence(u"Ctrl+Shift+P"_s));
+    QCOMPARE(commands[1]->text(), u"Save Curve Sound As..."_s);
+    QVERIFY(commands[1]->shortcut().isEmpty());
+}
+
+void TestCurveSoundCommands::plotIsDescribed_data()
+{
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QStringList>("boxes"); // name, text, ...
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("as opened") << "" << "" << QStringList() << ""
+                               << u"Nothing plotted"_s;
+    QTest::newRow("default ellipse in blue")
+        << "Option3" << "Option10" << QStringList() << "Command7"
+        << u"Ellipse, blue, a = 1, b = 2, h = 0, k = 0: 400 points, x from -1 to 1, y from -2 to 2"_s;
+    QTest::newRow("ellipse with a = 0")
+        << "Option3" << "Option10" << QStringList{u"Text15"_s, u"0"_s} << "Command7"
+        << u"Ellipse, blue, a = 0, b = 2, h = 0, k = 0: nothing to draw"_s;
+    QTest::newRow("line as typed, read by the leading-number rule")
+        << "Option1" << "Option8" << QStringList{u"Text5"_s, u"0.5x"_s, u"Text6"_s, u"1e1"_s} << "Command2"
+        << u"Line, red, m = 0.5, b = 10: 4000 points, x from -20 to 20, y from 0 to 20"_s;
+    QTest::newRow("default hyperbola")
+        << "Option5" << "Option12" << QStringList() << "Command8"
+        << u"Hyperbola, cyan, a = 1, b = 2, h = 0, k = 0: 7600 points, x from -20 to 20, y from -39.9 to 39.9"_s;
+    QTest::newRow("parabola")
+        << "Option4" << "Option11" << QStringList{u"Text10"_s, u"-0.5"_s} << "Command5"
+        << u"Parabola, magenta, k = -0.5, a = 0, b = 0: 4000 points, x from -20 to 20, y from -200 to 0"_s;
+    QTest::newRow("cubic") << "Option6" << "Option9" << QStringList{u"Text20"_s, u"1"_s} << "Command9"
+                           << u"Cubic, green, a = 1, h = 1, k = 0: 4000 points, x from -20 to 20, y from -9261 to 6848.2"_s;
+    QTest::newRow("default circle") << "Option2" << "Option7" << QStringList() << "Command4"
+                                    << u"Circle, black, h = 0, k = 0, r = 1: x from -1 to 1, y from -1 to 1"_s;
+}
+
+// The plot area is an element named "Plot" that says what the last press drew.
+void TestCurveSoundCommands::plotIsDescribed()
+{
+    QFETCH(QString, equation);
+    QFETCH(QString, color);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+
+    if (!equation.isEmpty()) {
+        click(qPrintable(equation));
+        click(qPrintable(color));
+        for (qsizetype i = 0; i + 1 < boxes.size(); i += 2)
+            type(qPrintable(boxes[i]), boxes[i + 1]);
+        click(qPrintable(button));
+    }
+    QCOMPARE(description(), text);
+}
+
+// Said when a screen reader asks for it: the focus stays on the button
+// pressed, and the plot area takes none, so the tab order is as it was.
+void TestCurveSoundCommands::descriptionDoesNotInterrupt()
+{
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    QCOMPARE(QApplication::focusWidget(), control("Command2"));
+    QTest::keyClick(control("Command2"), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), control("Command2"));
+    QVERIFY(description().startsWith(u"Line, black, m = 1, b = 0: 4000 points"_s));
+    // Met as a picture, which the focus passes by.
+    QAccessibleInterface *plot = accessibleNamed(m_plot.get(), u"Plot"_s);
+    QCOMPARE(plot->role(), QAccessible::Graphic);
+    QVERIFY(!plot->state().focusable);
+}
+
+void TestCurveSoundCommands::clearPlotForgetsThePlot()
+{
+    click("Command2");
+    click("cmdClear");
+    QCOMPARE(description(), u"Nothing plotted"_s);
+    choosePlayCurve();
+    QCOMPARE(m_folder->desktop.messages, QStringList{kNothingPlottedMessage});
+    QVERIFY(m_sound.started.isEmpty());
+}
+
+// The sound of the points the press read back from the point file.
+void TestCurveSoundCommands::playsWhatThePressReadBack()
+{
+    click("Option3");
+    type("Text17", u"2"_s);
+    click("Command7");
+    choosePlayCurve();
+    QCOMPARE(m_sound.started.size(), 1);
+    const std::vector<QPointF> points = readPointFile(m_folder->files, m_folder->path(kPointFileName));
+    QCOMPARE(points.size(), std::size_t(400));
+    QVERIFY(m_sound.started[0] == SynthesizeCurveSound(points));
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+}
+
+void TestCurveSoundCommands::playsTheCircleAsItsHalves()
+{
+    click("Option2");
+    type("Text9", u"3"_s);
+    click("Command4");
+    choosePlayCurve();
+    QCOMPARE(m_sound.started.size(), 1);
+    QVERIFY(m_sound.started[0] == SynthesizeCurveSound(SampleCircleHalves({0, 0, 3})));
+}
+
+void TestCurveSoundCommands::playCurveShortcutFromAnyControl_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("plot button") << "Command2";
+    QTest::newRow("parameter box") << "Text5";
+    QTest::newRow("colour option") << "Option7";
+    QTest::newRow("red line bar") << "HScroll1";
+    QTest::newRow("red line readout") << "Text1";
+}
+
+void TestCurveSoundCommands::playCurveShortcutFromAnyControl()
+{
+    QFETCH(QString, focus);
+    click("Command2");
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    control(qPrintable(focus))->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control(qPrintable(focus)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_sound.started.size(), 1);
+    QCOMPARE(control<QLineEdit>("Text5")->text(), u"1"_s); // typed into no box
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!m_sound.playing);
+}
+
+void TestCurveSoundCommands::whatStopsTheSound_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a second Play Curve") << "Play Curve";
+    QTest::newRow("a new plot press") << "Command2";
+    QTest::newRow("a circle press") << "Command4";
+    QTest::newRow("Clear Plot") << "cmdClear";
+    QTest::newRow("closing the window") << "close";
+}
+
+void TestCurveSoundCommands::whatStopsTheSound()
+{
+    QFETCH(QString, what);
+    click("Command2");
+    choosePlayCurve();
+    QVERIFY(m_sound.playing);
+    if (what == u"Play Curve"_s)
+        choosePlayCurve();
+    else if (what == u"close"_s)
+        m_plot.reset();
+    else
+        control<QPushButton>(qPrintable(what))->click();
+    QVERIFY(!m_sound.playing);
+    QCOMPARE(m_sound.stops, 1);
+    QCOMPARE(m_sound.started.size(), 1); // the second Play Curve did not start it again
+}
+
+void TestCurveSoundCommands::nothingPlottedYet_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Play Curve") << "Play Curve";
+    QTest::newRow("Save Curve Sound As...") << "Save Curve Sound As...";
+}
+
+void TestCurveSoundCommands::nothingPlottedYet()
+{
+    QFETCH(QString, command);
+    m_chosenPath = m_folder->path(u"curve.wav"_s);
+    this->command(command)->trigger();
+    QCOMPARE(m_folder->desktop.messages, QStringList{kNothingPlottedMessage});
+    QVERIFY(m_sound.started.isEmpty());
+    QVERIFY(m_choices.isEmpty());
+    QCOMPARE(description(), u"Nothing plotted"_s);
+}
+
+// One clear message, and nothing else changes: Save still works.
+void TestCurveSoundCommands::noSoundDevice()
+{
+    openPlotWindow(false);
+    click("Option3");
+    click("Command7");
+    const QString before = description();
+    choosePlayCurve();
+    QCOMPARE(m_folder->desktop.messages,
+             QStringList{u"Kurvex: There is no sound device to play the curve on. \"Save Curve Sound As...\" "
+                         "writes the sound to a file instead."_s});
+    QCOMPARE(description(), before);
+    m_chosenPath = m_folder->path(u"ellipse.wav"_s);
+    chooseSaveCurveSound();
+    QCOMPARE(m_folder->desktop.messages.size(), 1);
+    QCOMPARE(m_folder->read(u"ellipse.wav"_s).size(), 44 + kSoundFrames * 4);
+}
+
+// The window's own device, on a machine without one (as in CI): the same
+// one message, however often it is asked.
+void TestCurveSoundCommands::noSoundDeviceOnThisMachine()
+{
+    sound().output = std::make_unique<AudioSinkOutput>();
+    click("Command2");
+    choosePlayCurve();
+    choosePlayCurve();
+    const QString message = u"Kurvex: There is no sound device to play the curve on. \"Save Curve Sound As...\" "
+                            "writes the sound to a file instead."_s;
+    QCOMPARE(m_folder->desktop.messages, (QStringList{message, message}));
+    QVERIFY(!sound().output->isPlaying());
+}
+
+void TestCurveSoundCommands::saveCurveSound()
+{
+    click("Option5");
+    click("Command8");
+    m_chosenPath = m_folder->path(u"hyperbola.wav"_s);
+    chooseSaveCurveSound();
+    QCOMPARE(m_choices.size(), 1);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+    const std::vector<QPointF> points = readPointFile(m_folder->files, m_folder->path(kPointFileName));
+    QCOMPARE(m_folder->read(u"hyperbola.wav"_s),
+             wavFileBytes(SynthesizeCurveSound(points), kSoundChannels, kSoundSampleRate));
+    QVERIFY(m_sound.started.isEmpty()); // saving plays nothing
+}
+
+void TestCurveSoundCommands::saveCurveSoundCancelled()
+{
+    click("Command2");
+    chooseSaveCurveSound(); // the dialog gives no path
+    QCOMPARE(m_choices.size(), 1);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+    QCOMPARE(QDir(m_folder->dir.path()).entryList(QDir::Files), QStringList{kPointFileName});
+}
+
+void TestCurveSoundCommands::saveCurveSoundFails()
+{
+    click("Command2");
+    m_chosenPath = m_folder->path(u"no such folder/line.wav"_s);
+    chooseSaveCurveSound();
+    QCOMPARE(m_folder->desktop.messages.size(), 1);
+    QVERIFY2(m_folder->desktop.messages[0].startsWith(u"Kurvex: Could not write "_s + m_chosenPath + u": "_s),
+             qPrintable(m_folder->desktop.messages[0]));
+    QVERIFY(description().startsWith(u"Line, black"_s));
+}
+
+KURVEX_TEST_MAIN(TestCurveSoundCommands)
+#include "tst_curvesoundcommands.moc"
