@@ -50,8 +50,6 @@ QAccessibleInterface *accessiblePage(const QString &className, QObject *object)
     return page && className == QLatin1String(page->metaObject()->className()) ? new AccessiblePage(page) : nullptr;
 }
 
-} // namespace
-
 // Stands over an equation's labels and reads as its formula. It draws
 // nothing and lets clicks through: the labels show the equation.
 class EquationFormula : public QWidget {
@@ -59,14 +57,11 @@ class EquationFormula : public QWidget {
 public:
     EquationFormula(QWidget *page, const QString &formula, const QRect &area) : QWidget(page)
     {
-        setObjectName(QStringLiteral("equationFormula"));
         setAccessibleName(formula);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(area);
     }
 };
-
-namespace {
 
 QAccessibleInterface *accessibleFormula(const QString &className, QObject *object)
 {

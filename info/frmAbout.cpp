@@ -21,9 +21,8 @@ QString applicationTitle() { return QCoreApplication::applicationName(); }
 // full picture for a screen of the given scale.
 QPixmap logoAtScale(qreal scale)
 {
-    QPixmap logo = QPixmap::fromImage(QImage(QStringLiteral(":/logo.png"))
-                                          .scaled((QSizeF(83, 71) * scale).toSize(), Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation));
+    QPixmap logo = QPixmap(QStringLiteral(":/logo.png"))
+                       .scaled((QSizeF(83, 71) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     logo.setDevicePixelRatio(scale);
     return logo;
 }

@@ -18,7 +18,8 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev fonts-liberation fonts-dejavu-core)
+# libxcb1-dev: the frame asks the X display whether a window manager runs.
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev libxcb1-dev fonts-liberation fonts-dejavu-core)
 # The accessibility check: a virtual display, keys typed into it, a D-Bus
 # session with the accessibility bus, and the system python's AT-SPI client;
 # sox, to read the curve sound's WAV file back.

@@ -55,8 +55,8 @@ MDIForm1::~MDIForm1() = default;
 
 void MDIForm1::openMaximized()
 {
-    // Without a window manager a maximize request goes unheard: the frame
-    // then fills the screen itself, and is never restored.
+    // Without a window manager a maximize request goes unheard, and nothing
+    // can take the frame out of that state: it fills the screen itself.
     if (!windowManagerMaximizes()) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             setGeometry(screen->availableGeometry());

@@ -193,7 +193,7 @@ void TestHiDpi::aboutLogoIsSharp()
     const QImage shot = about.grab().toImage();
     const QPoint topLeft = 2 * about.picIcon->mapTo(&about, about.picIcon->contentsRect().topLeft());
     const QImage expected =
-        QImage(u":/logo.png"_s).scaled(2 * 83, 2 * 71, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmap(u":/logo.png"_s).scaled(2 * 83, 2 * 71, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
     int different = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x)

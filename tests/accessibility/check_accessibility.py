@@ -27,8 +27,12 @@ from gi.repository import GLib
 # Seconds to wait for a window, a control or a focus change to appear.
 TIMEOUT = 15
 
+# What a wait sleeps at most before it looks again at what sends no event on
+# the accessibility bus: a process starting, a window on the X display, a file.
+QUIET_SECONDS = 0.1
+
 # Roles of the controls a user can reach and operate.
-CONTROL_ROLES = {"push button", "text", "radio button", "scroll bar", "image"}
+CONTROL_ROLES = {"push button", "text", "radio button", "scroll bar", "image", "link"}
 
 failures = []
 
@@ -58,9 +62,19 @@ def pump_events():
         _main_context.iteration(False)
 
 
+def wait_for_event(seconds):
+    """Returns when the next event arrives, or after the given seconds."""
+    woken = GLib.timeout_add(int(seconds * 1000), lambda: False)
+    _main_context.iteration(True)
+    source = _main_context.find_source_by_id(woken)
+    if source is not None:
+        source.destroy()
+
+
 def wait_for(what, probe, timeout=TIMEOUT):
-    """Polls probe until it gives something true; the tree changes under us,
-    so an object that goes away while probed only means: not yet."""
+    """Asks probe after every event until it gives something true; the tree
+    changes under us, so an object that goes away while probed only means:
+    not yet."""
     deadline = time.monotonic() + timeout
     while True:
         pump_events()
@@ -70,9 +84,22 @@ def wait_for(what, probe, timeout=TIMEOUT):
             found = None
         if found:
             return found
-        if time.monotonic() > deadline:
+        remaining = deadline - time.monotonic()
+        if remaining <= 0:
             raise CheckFailed(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.05)
+        wait_for_event(min(remaining, QUIET_SECONDS))
+
+
+def listen_to_changes():
+    """Events that tell the tree or a control changed: listening to them is
+    what wakes a wait as soon as they arrive."""
+    for event in ("object:children-changed", "object:state-changed", "object:property-change",
+                  "object:text-changed", "object:value-changed", "window"):
+        pyatspi.Registry.registerEventListener(ignore_event, event)
+
+
+def ignore_event(_event):
+    pass
 
 
 def descendants(node):
@@ -153,7 +180,8 @@ def focused_control(window):
 
 class Program:
     """A copy of Kurvex in a folder of its own, holding the given answer to
-    the terms in its agree.dat, running until closed."""
+    the terms in its agree.dat, running until closed. The desktop's handler
+    for web addresses only notes what it is asked to open."""
 
     def __init__(self, build_folder, agreement):
         self.folder = tempfile.mkdtemp(prefix="kurvex-accessibility-")
@@ -161,7 +189,15 @@ class Program:
             shutil.copy2(os.path.join(build_folder, name), self.folder)
         with open(os.path.join(self.folder, "agree.dat"), "wb") as agree:
             agree.write(agreement.encode() + b"\r\n")
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        handlers = os.path.join(self.folder, "handlers")
+        os.mkdir(handlers)
+        self._opened = os.path.join(self.folder, "opened.txt")
+        opener = os.path.join(handlers, "xdg-open")
+        with open(opener, "w") as script:
+            script.write(f'#!/bin/bash\nset -euo pipefail\nprintf "%s\\n" "$1" >>"{self._opened}"\n')
+        os.chmod(opener, 0o755)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           PATH=handlers + os.pathsep + os.environ.get("PATH", ""))
         self.process = subprocess.Popen([os.path.join(self.folder, "kurvex")], cwd=self.folder, env=environment)
         try:
             self.app = wait_for("Kurvex on the accessibility bus", self._application)
@@ -176,6 +212,14 @@ class Program:
             if app is not None and app.get_process_id() == self.process.pid and app.childCount > 0:
                 return app
         return None
+
+    def opened(self):
+        """The addresses the program asked the desktop to open so far."""
+        try:
+            with open(self._opened) as opened:
+                return opened.read().splitlines()
+        except FileNotFoundError:
+            return []
 
     def window(self, title):
         """A top-level window of the program, whatever its role."""
@@ -239,7 +283,12 @@ class Keyboard:
         except CheckFailed:
             return None
         # One key may move the focus through several objects: the last counts.
-        time.sleep(0.05)
+        # The program answers a call only after the key is handled, and its
+        # answer comes after every event it sent before.
+        try:
+            self._focused[-1].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except GLib.Error:
+            pass
         pump_events()
         return self._focused[-1]
 
@@ -252,6 +301,15 @@ def wait_for_focus(window, expected, why):
         check_equal(describe(focused_control(window)), expected, f"focus {why}")
 
 
+def tab_to(keyboard, role, presses=40):
+    """Presses Tab until a control of the role has the focus, and gives it."""
+    for _ in range(presses):
+        reached = describe(keyboard.move_focus("Tab"))
+        if reached is None or reached[0] == role:
+            return reached
+    return None
+
+
 def check_tab_cycle(keyboard, window_name, cycle):
     """From the first control of cycle, which has the focus, Tab goes through
     the others in order and back to the first."""
@@ -261,7 +319,7 @@ def check_tab_cycle(keyboard, window_name, cycle):
 
 def check_controls_are_named(window, window_name):
     """Every control shown says what it is and offers what it does."""
-    expected_actions = {"push button": "Press", "radio button": "Toggle"}
+    expected_actions = {"push button": "Press", "radio button": "Toggle", "link": "Press"}
     for control in showing_controls(window):
         role = control.getRoleName()
         check(control.name.strip() != "", f"{window_name}: a {role} without a name")
@@ -365,10 +423,19 @@ def check_red_lines(plot, keyboard):
     wait_for_focus(plot, ("scroll bar", "Vertical red line"), "after focusing the bar")
     keyboard.press("Right")
     wait_for("the X readout to follow the bar", lambda: text_of(x_readout) == "-14.9966666666667", timeout=5)
+    # Page Down moves the line a whole grid unit.
+    keyboard.press("Next")
+    wait_for("the X readout to move a grid unit", lambda: text_of(x_readout) == "-13.9966666666667", timeout=5)
 
 
 def check_plot_window(program, keyboard):
     frame = program.window("Kurvex - [Welcome]")
+    # With no window manager to maximize it, the frame fills the screen itself.
+    screen = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True, check=True,
+                            timeout=TIMEOUT).stdout.split()
+    extents = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check_equal((extents.x, extents.y, extents.width, extents.height), (0, 0, *map(int, screen)),
+                "the frame's place on the screen")
     keyboard.activate(program, "^Kurvex")
     menu = [describe(item) for item in descendants(frame) if item.getRoleName() == "menu item" and showing(item)]
     check_equal(menu, [("menu item", name) for name in ("Help", "Kurvex", "About", "Exit")], "the frame's menu")
@@ -395,6 +462,12 @@ def check_plot_window(program, keyboard):
         require(plot, "push button", f"{equation} Plot")
         wait_for(f'"{LINE} Plot" to hide', lambda: find(plot, "push button", f"{LINE} Plot") is None)
         check_plot_panel(plot, equation)
+        # Selected without the focus, the option is still its group's tab stop.
+        plot_button = ("push button", f"{equation} Plot")
+        do_action(require(plot, *plot_button), "SetFocus")
+        wait_for_focus(plot, plot_button, f'after focusing "{equation} Plot"')
+        check_equal(tab_to(keyboard, "radio button"), ("radio button", equation),
+                    f'plot window ({equation}): the option Tab reaches after "{equation} Plot"')
         do_action(option_button, "SetFocus")
         wait_for_focus(plot, ("radio button", equation), f'after focusing option "{equation}"')
         cycle = rotated_to(plot_tab_cycle(equation, equation), ("radio button", equation))
@@ -415,6 +488,7 @@ def check_plot_window(program, keyboard):
 def check_about_window(program, keyboard):
     """Opened from the keyboard through the frame's menu."""
     frame = program.window("Kurvex - [Welcome]")
+    keyboard.activate(program, "^Kurvex")
     check_equal(describe(keyboard.move_focus("alt")), ("menu item", "Help"), "focus after Alt in the frame")
     check_equal(describe(keyboard.move_focus("Right")), ("menu item", "Kurvex"), "focus after Right in the menu")
     check_equal(describe(keyboard.move_focus("Right")), ("menu item", "About"), "focus after Right in the menu")
@@ -425,16 +499,98 @@ def check_about_window(program, keyboard):
     for control in (("push button", "OK"), ("push button", "System Info..."),
                     ("image", "Tolvane Associates logo")):
         check(control in shown, f"about window: no {control}")
-    labels = [node.name for node in descendants(about) if node.getRoleName() == "label" and showing(node)]
-    check(any(name.startswith(("http://", "https://")) for name in labels),
-          f"about window: no label reads the web address: {labels}")
+    link = ("link", "http://www.tolvane.example")
+    check_equal([describe(c) for c in showing_controls(about) if c.getRoleName() == "link"], [link],
+                "about window: the links")
     check_controls_are_named(about, "about window")
 
+    # The link comes after the controls that were there before it, and Enter opens it.
     wait_for_focus(about, ("push button", "OK"), "when the about window opens")
     check_tab_cycle(keyboard, "about window",
-                    [("push button", "OK"), ("push button", "System Info..."), ("image", "Tolvane Associates logo")])
+                    [("push button", "OK"), ("push button", "System Info..."), ("image", "Tolvane Associates logo"),
+                     link])
+    check_equal(tab_to(keyboard, "link"), link, "about window: Tab to the link")
+    keyboard.press("Return")
+    wait_for("the address to be opened by Enter", lambda: program.opened() == [link[1]], timeout=5)
+    check(find(frame, "frame", "About Kurvex") is not None, "about window: gone after opening the link")
     keyboard.press("Escape")
     program.window("Kurvex - [Welcome]")
+
+
+# --- The help pages -------------------------------------------------------------
+
+
+def centre(letter, axis):
+    return f"{letter} = center location on the {axis} axis"
+
+
+# What a screen reader reads on each curve page, opened by the plot window's
+# command: the equation as one formula, none of the pieces it is drawn with.
+CURVE_PAGES = [
+    ("Line Help", "Line Help", [
+        "1. The general equation of a straight line is:", "y = mx + b", "m = the slope of the line",
+        "b = the y intercept",
+        "2. Adjust the value of m and b and see the effect they have on the plot of the line."]),
+    ("Hyberbola Help", "Hyperbola Hlep", [
+        "1. The general equation of a hyperbola is:", "(x - h)² / a² - (y - k)² / b² = 1", centre("h", "x"),
+        centre("k", "y"), "a = length of the x axis", "b = length of the y axis",
+        "2. Adjust the value of h,k,a, and b to see the effect they have on the plot."]),
+    ("Cubic Help", "Cubic Help", [
+        "1. The general equation of a  cubic is:", "y = a(x - h)³ + k", centre("h", "x"), centre("k", "y"),
+        "a = curvature", "2. Adjust the value of h,k, and a  to see the effect they have on the plot."]),
+    ("Circle Help", "Circle Help", [
+        "1. The general equation of a circle is:", "(x - h)² + (y - k)² = r²", centre("h", "x"), centre("k", "y"),
+        "r = radius of the circle", "2. Adjust the value of h, k and r to see the effect they have on the plot."]),
+    ("Ellipse Help", "Ellipse Help", [
+        "1. The general equation of an ellipse is:", "(x - h)² / a² + (y - k)² / b² = 1", centre("h", "x"),
+        centre("k", "y"), "a = length of the x axis", "b = length of the y axis",
+        "2. Adjust the value of h,k,a, and b to see the effect they have on the plot."]),
+    ("Parabola Help", "Parabola Help", [
+        "1. The general equation of an parabola is:", "y = a(x - h)² + k", centre("h", "x"), centre("k", "y"),
+        "a = curvature", "2. Adjust the value of h,k and a to see the effect they have on the plot."]),
+]
+
+
+def check_help_pages(program, keyboard):
+    """The general page's link without a mouse; the curve pages' equations as
+    a screen reader reads them, with the about window left open behind, and
+    the plot window back after each page's "Exit"."""
+    frame = program.window("Kurvex - [Welcome]")
+    keyboard.activate(program, "^Kurvex")
+    do_action(require(frame, "menu item", "Help"), "Press")
+    page = require(frame, "frame", "Help 1 -- General Information")
+    link = require(page, "link", "http://www.tolvane.example/qop/educat.php")
+    check_controls_are_named(page, "general page")
+    # The page's one tab stop: the focus goes to it as the page opens.
+    wait_for_focus(page, describe(link), "when the general page opens")
+    keyboard.press("space")
+    wait_for("the address to be opened by Space", lambda: program.opened()[-1:] == [link.name], timeout=5)
+    do_action(link, "Press")
+    wait_for("the address to be opened by the press action", lambda: program.opened()[-2:] == [link.name] * 2,
+             timeout=5)
+    do_action(require(frame, "menu item", "Exit"), "Press")
+    program.window("Kurvex - [Welcome]")
+
+    do_action(require(frame, "menu item", "About"), "Press")
+    about = require(frame, "frame", "About Kurvex")
+    do_action(require(frame, "menu item", "Kurvex"), "Press")
+    program.window("Kurvex - [Plot]")
+    for command, caption, reading in CURVE_PAGES:
+        do_action(require(frame, "menu item", command), "Press")
+        page = require(frame, "frame", caption)
+        read = [node.name for node in descendants(page) if showing(node) and node.getRoleName() == "label"]
+        check_equal(read, reading, f"{caption}: what a screen reader reads")
+        do_action(require(frame, "menu item", "Exit"), "Press")
+        wait_for(f'"{caption}" to close', lambda: find(frame, "frame", caption) is None)
+        program.window("Kurvex - [Plot]")
+        menu = [item.name for item in descendants(frame) if item.getRoleName() == "menu item" and showing(item)]
+        check_equal(menu, ["Line Help", "Hyberbola Help", "Cubic Help", "Circle Help", "Ellipse Help",
+                           "Parabola Help", "Exit"], f"the menu after {caption}'s Exit")
+
+    do_action(require(frame, "menu item", "Exit"), "Press")
+    program.window("Kurvex - [Welcome]")
+    do_action(require(about, "push button", "OK"), "Press")
+    wait_for("the about window to close", lambda: find(frame, "frame", "About Kurvex") is None)
 
 
 # --- The terms window ---------------------------------------------------------
@@ -465,10 +621,11 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     build_folder = sys.argv[1]
+    listen_to_changes()
     keyboard = Keyboard()
-    # The plot and about windows share one run of the program; the terms
+    # The plot, about and help windows share one run of the program; the terms
     # window needs a run that has not had them accepted yet.
-    runs = [("yes", [check_plot_window, check_about_window]), ("no", [check_terms_window])]
+    runs = [("yes", [check_plot_window, check_about_window, check_help_pages]), ("no", [check_terms_window])]
     for agreement, scenarios in runs:
         try:
             with Program(build_folder, agreement) as program:

@@ -24,16 +24,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number once it accepts clients.
+# Xvfb picks a free display and writes its number once it accepts clients:
+# reading it from a pipe waits for exactly that moment.
+mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb gave no display within 10 s" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+display=
+read -r -t 10 display <"$work/display" || true
+[ -n "$display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb gave no display within 10 s" >&2; exit 1; }
+export DISPLAY=":$display"
 
 # Files the session writes stay in the work folder.
 mkdir -m 700 "$work/runtime"
@@ -44,9 +43,10 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # and ends the program itself; the bus goes with the session.
 status=0
 dbus-run-session -- bash -c '
+    set -euo pipefail
     "$1" --launch-immediately &
     launcher=$!
-    trap "kill $launcher 2>/dev/null; wait $launcher 2>/dev/null" EXIT
+    trap "kill $launcher 2>/dev/null || true; wait $launcher 2>/dev/null || true" EXIT
     /usr/bin/python3 "$2/check_accessibility.py" "$3"
 ' - "$bus_launcher" "$here" "$build" || status=$?
 exit "$status"
