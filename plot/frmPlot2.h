@@ -13,6 +13,8 @@ class FileChannel;
 class LineShape;
 class PlotCanvas;
 class PlotColors;
+class PlotContextMenu;
+class PlotPictureCommands;
 class RedLines;
 
 // The plot window: the fixed coordinate grid, the controls that plot on it,
@@ -28,6 +30,8 @@ public:
 
     PlotCanvas *canvas() const { return m_canvas; }
     RedLines *redLines() const { return m_redLines; }
+    PlotContextMenu *contextMenu() const { return m_contextMenu; }
+    PlotPictureCommands *pictureCommands() const { return m_pictureCommands; }
 
     // Takes plotted pixels away (logical pixels of this window).
     void erasePlot(const QRect &area);
@@ -36,6 +40,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void buildMenu(Windows &windows);
@@ -60,6 +65,8 @@ private:
     Platform &m_platform;
     PlotCanvas *m_canvas = nullptr;
     RedLines *m_redLines = nullptr;
+    PlotContextMenu *m_contextMenu = nullptr;
+    PlotPictureCommands *m_pictureCommands = nullptr;
     std::unique_ptr<EquationPanels> m_panels;
     std::unique_ptr<PlotColors> m_colors;
 };

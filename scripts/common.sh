@@ -18,10 +18,12 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation fonts-dejavu-core)
+# qt6-base-dev brings Qt Print Support too; qt6-svg-dev writes SVG drawings.
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev fonts-liberation fonts-dejavu-core)
 # The accessibility check: a virtual display, keys typed into it, a D-Bus
 # session with the accessibility bus, and the system python's AT-SPI client.
-TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
+# The picture tests read PDF files back with poppler's pdftoppm and pdftotext.
+TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi poppler-utils)
 
 # build_kurvex <folder> [cmake options...]
 build_kurvex() {
