@@ -23,7 +23,7 @@ namespace {
 
 void startToFirstPaint(benchmark::State &state, const char *program)
 {
-    const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() + '/' + program);
+    const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(program));
     // Kurvex reads its acceptance state beside itself: go straight to the frame.
     QFile agree(QCoreApplication::applicationDirPath() + QStringLiteral("/agree.dat"));
     if (!agree.open(QIODevice::WriteOnly) || agree.write("yes\r\n") != 5) {
