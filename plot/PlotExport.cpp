@@ -2,6 +2,7 @@
 
 #include "plot/PlotPicture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageSize>
@@ -97,6 +98,7 @@ std::optional<QString> printPlotPicture(const PlotPicture &picture, QPrinter &pr
     target.moveCenter(QPointF(page.width() / 2, page.height() / 2));
     const QString failure = printer.outputFileName().isEmpty()
                                 ? QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName())
-                                : QStringLiteral("%1 cannot be written.").arg(printer.outputFileName());
+                                : QStringLiteral("%1 cannot be written.")
+                                      .arg(QDir::toNativeSeparators(printer.outputFileName()));
     return paintOnto(printer, picture, target, failure);
 }

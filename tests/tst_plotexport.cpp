@@ -360,28 +360,37 @@ void TestPlotExport::printIsScaledToFitAndCentred()
 void TestPlotExport::failedSaveIsReported_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("print"); // printed to the file, else saved as it
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder missing") << u"missing/plot.png"_s << u"No such file or directory"_s;
-    QTest::newRow("PDF into a missing folder") << u"missing/plot.pdf"_s << u"No such file or directory"_s;
-    QTest::newRow("unknown kind") << u"plot.jpg"_s << u".png, .pdf or .svg"_s;
+    QTest::newRow("folder missing") << u"missing/plot.png"_s << false << u"No such file or directory"_s;
+    QTest::newRow("PDF into a missing folder") << u"missing/plot.pdf"_s << false << u"No such file or directory"_s;
+    QTest::newRow("unknown kind") << u"plot.jpg"_s << false << u".png, .pdf or .svg"_s;
+    QTest::newRow("printed into a missing folder") << u"missing/printed.pdf"_s << true << u"cannot be written"_s;
 }
 
 void TestPlotExport::failedSaveIsReported()
 {
     QFETCH(QString, name);
+    QFETCH(bool, print);
     QFETCH(QString, reason);
     plotBlueLine();
     const QImage plotted = m_plot->canvas()->layer().image();
-    m_dialogs->savePath = file(name);
-    command("mnuSavePlot")->trigger();
+    const QString path = file(name);
+    if (print) {
+        m_dialogs->printPath = path;
+        command("mnuPrintPlot")->trigger();
+    } else {
+        m_dialogs->savePath = path;
+        command("mnuSavePlot")->trigger();
+    }
 
     const QStringList &messages = m_folder->desktop.messages;
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith(u"Kurvex: "_s), qPrintable(messages.first()));
-    QVERIFY2(messages.first().contains(QDir::toNativeSeparators(m_dialogs->savePath)), qPrintable(messages.first()));
+    QVERIFY2(messages.first().contains(QDir::toNativeSeparators(path)), qPrintable(messages.first()));
     QVERIFY2(messages.first().contains(reason), qPrintable(messages.first()));
     // Nothing else changes: no file, the plot as it was.
-    QVERIFY(!QFileInfo::exists(m_dialogs->savePath));
+    QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(m_folder->dir.path()).entryList(QDir::Files), QStringList{u"plot.dat"_s});
     QCOMPARE(m_plot->canvas()->layer().image(), plotted);
 }
