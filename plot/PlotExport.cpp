@@ -14,10 +14,9 @@
 
 namespace {
 
-constexpr double kScreenDotsPerInch = 96;
-constexpr double kPointsPerWindowPixel = 72 / kScreenDotsPerInch;
+constexpr double kPointsPerWindowPixel = 72 / kWindowPixelsPerInch;
 
-// Paints the picture over the whole of a device that has just been set up.
+// Paints the picture into `target` on a device that has just been set up.
 std::optional<QString> paintOnto(QPaintDevice &device, const PlotPicture &picture, const QRectF &target,
                                  const QString &failure)
 {
@@ -57,7 +56,7 @@ std::optional<QString> writeSvg(const PlotPicture &picture, QIODevice &file)
     svg.setOutputDevice(&file);
     svg.setTitle(QStringLiteral("Plot"));
     svg.setSize(picture.size());
-    svg.setResolution(kScreenDotsPerInch);
+    svg.setResolution(int(kWindowPixelsPerInch));
     svg.setViewBox(QRect(QPoint(0, 0), picture.size()));
     return paintOnto(svg, picture, svg.viewBoxF(), QStringLiteral("The SVG drawing could not be made."));
 }

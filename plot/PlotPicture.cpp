@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kScreenDotsPerInch = 96.0;
 constexpr double kMetresPerInch = 0.0254;
 
 // Tick labels are laid out as the window's labels lay out their text.
@@ -125,7 +124,7 @@ QImage PlotPicture::toImage(double scale) const
         QPainter painter(&image);
         paint(painter, QRectF(QPointF(0, 0), image.size()));
     }
-    const int dotsPerMetre = int(std::lround(scale * kScreenDotsPerInch / kMetresPerInch));
+    const int dotsPerMetre = int(std::lround(scale * kWindowPixelsPerInch / kMetresPerInch));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return image;

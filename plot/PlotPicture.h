@@ -11,6 +11,10 @@
 
 class QPainter;
 
+// A window pixel is a 96th of an inch: pictures keep the size they have on
+// the screen.
+constexpr double kWindowPixelsPerInch = 96;
+
 // A line shape that lies over the tick labels: a red line or the x = +15 tick.
 struct SceneLine {
     QLine ends; // window pixels
