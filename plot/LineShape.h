@@ -13,6 +13,7 @@ public:
 
     void setEnds(int x1, int y1, int x2, int y2);
     QLine ends() const { return m_ends; } // in pixels, in the parent's coordinates
+    QColor color() const { return m_color; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

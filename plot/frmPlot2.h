@@ -15,6 +15,8 @@ class FileChannel;
 class LineShape;
 class PlotCanvas;
 class PlotColors;
+class PlotContextMenu;
+class PlotPictureCommands;
 class RedLines;
 
 // The plot window: the fixed coordinate grid, the controls that plot on it,
@@ -32,6 +34,8 @@ public:
     RedLines *redLines() const { return m_redLines; }
     // "Play Curve" and "Save Curve Sound As...", for the window's menus.
     QList<QAction *> soundCommands() const;
+    PlotContextMenu *contextMenu() const { return m_contextMenu; }
+    PlotPictureCommands *pictureCommands() const { return m_pictureCommands; }
 
     // Takes plotted pixels away (logical pixels of this window).
     void erasePlot(const QRect &area);
@@ -40,6 +44,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void buildMenu(Windows &windows);
@@ -69,6 +74,8 @@ private:
     PlotCanvas *m_canvas = nullptr;
     RedLines *m_redLines = nullptr;
     CurveSoundCommands *m_sound = nullptr;
+    PlotContextMenu *m_contextMenu = nullptr;
+    PlotPictureCommands *m_pictureCommands = nullptr;
     std::unique_ptr<EquationPanels> m_panels;
     std::unique_ptr<PlotColors> m_colors;
 };

@@ -19,11 +19,14 @@ install_missing() {
 }
 
 # libxcb1-dev: the frame asks the X display whether a window manager runs.
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev libxcb1-dev fonts-liberation fonts-dejavu-core)
+# qt6-base-dev brings Qt Print Support too; qt6-svg-dev writes SVG drawings.
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libxcb1-dev fonts-liberation
+    fonts-dejavu-core)
 # The accessibility check: a virtual display, keys typed into it, a D-Bus
 # session with the accessibility bus, and the system python's AT-SPI client;
-# sox, to read the curve sound's WAV file back.
-TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi sox)
+# sox, to read the curve sound's WAV file back; poppler's pdftoppm and
+# pdftotext, to read the picture's PDF files back.
+TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi sox poppler-utils)
 # run.sh without a display: a virtual one, a way to wait for the first window
 # and to take a screenshot of it.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "plot/CurveSound.h"
 #include "plot/CurveSoundCommands.h"
@@ -153,15 +153,13 @@ void TestCurveSoundCommands::initTestCase()
 
 void TestCurveSoundCommands::openPlotWindow(bool soundDevice)
 {
-    m_plot = std::make_unique<frmPlot2>(m_folder->platform, m_windows);
+    m_plot = showPlotWindow(m_folder->platform, m_windows);
+    QVERIFY(m_plot);
     sound().output = std::make_unique<RecordingOutput>(m_sound, soundDevice);
     sound().chooseSoundFile = [this] {
         m_choices.append(m_chosenPath);
         return m_chosenPath;
     };
-    m_plot->resize(1000, 720);
-    m_plot->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
 }
 
 void TestCurveSoundCommands::init()
@@ -178,6 +176,7 @@ void TestCurveSoundCommands::cleanup()
     m_plot.reset();
     m_folder.reset();
     QVERIFY(m_report.errors.isEmpty());
+    KURVEX_VERIFY_NO_WINDOW_LEFT();
 }
 
 // For the window's menus: both commands, Play Curve on Ctrl+Shift+P.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class PlotPicture;
+class QPrinter;
+
+// Taking a picture of the plot away: into a file or onto paper. A failure
+// comes back as its reason, for the window to show; nothing here shows it.
+
+// Writes the picture in the kind its file name's ending asks for: ".png" an
+// image of `pixelScale` pixels to a window pixel, ".pdf" one page with the
+// grid as vector drawing and the plotted pixels laid over it where they lie,
+// ".svg" a vector drawing (the plotted pixels as an image in it). A file
+// already there is replaced only once the new one is complete.
+std::optional<QString> savePlotPicture(const PlotPicture &picture, const QString &path, double pixelScale);
+
+// The endings savePlotPicture knows, for the save dialog's filters.
+QStringList plotPictureNameFilters();
+
+// Prints the picture on one page, as large as fits and centred.
+std::optional<QString> printPlotPicture(const PlotPicture &picture, QPrinter &printer);
