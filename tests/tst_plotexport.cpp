@@ -479,8 +479,11 @@ void TestPlotExport::menuItemsAreNamed()
         names << items->child(i)->text(QAccessible::Name);
         shortcuts << items->child(i)->text(QAccessible::Accelerator);
     }
-    QCOMPARE(names, (QStringList{u"Copy Plot"_s, u"Save Plot As..."_s, u"Print Plot..."_s}));
-    QCOMPARE(shortcuts, (QStringList{u"Ctrl+Shift+C"_s, u"Ctrl+S"_s, u"Ctrl+P"_s}));
+    // The picture's commands, a separator, then the curve's sound.
+    QCOMPARE(names, (QStringList{u"Copy Plot"_s, u"Save Plot As..."_s, u"Print Plot..."_s, QString(), u"Play Curve"_s,
+                                 u"Save Curve Sound As..."_s}));
+    QCOMPARE(shortcuts,
+             (QStringList{u"Ctrl+Shift+C"_s, u"Ctrl+S"_s, u"Ctrl+P"_s, QString(), u"Ctrl+Shift+P"_s, QString()}));
 }
 
 void TestPlotExport::shortcutsWorkFromEveryControl_data()
