@@ -44,7 +44,8 @@ case "$mode" in
         corpus="$KURVEX_SOURCE/build-fuzz/corpus/${name#fuzz_}"
         mkdir -p "$corpus"
         echo "== $name for ${seconds}s"
-        "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" \
+        # A single input that runs for seconds is a failure too.
+        "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "$corpus" \
             "$KURVEX_SOURCE/fuzz/corpus/${name#fuzz_}"
     done
     ;;
