@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Kurvex and runs every test, headless.
 #   ./test.sh              the tests, in build/
-#   ./test.sh --sanitize   the same tests built with AddressSanitizer and
-#                          UndefinedBehaviorSanitizer, in build-asan/
+#   ./test.sh --sanitize   the same tests built by clang with AddressSanitizer,
+#                          LeakSanitizer and UndefinedBehaviorSanitizer, in
+#                          build-asan/, and a leak on purpose that must be found
 #   ./test.sh --fuzz [S]   every fuzzer for S seconds (default 20), in build-fuzz/
 #   ./test.sh --package    builds the Debian package in build/ and checks it,
 #                          lintian included
@@ -19,10 +20,14 @@ case "$mode" in
     ctest --test-dir "$KURVEX_SOURCE/build" --output-on-failure -j "$JOBS"
     ;;
 --sanitize)
-    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build_kurvex "$KURVEX_SOURCE/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKURVEX_SANITIZERS=ON \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-    # Only the toolkit's own one-time allocations are let off.
+    # llvm-14 brings the symbolizer, which the suppressions need to match
+    # allocations by the functions that made them.
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang libclang-rt-14-dev llvm-14
+    build_kurvex "$KURVEX_SOURCE/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+        -DKURVEX_SANITIZERS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
+    # Only the named one-time allocations of the libraries under the program
+    # are let off; the leak canary among the tests proves the rest is checked.
     export LSAN_OPTIONS="suppressions=$KURVEX_SOURCE/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     # The endurance run measures memory, which the sanitizers' own bookkeeping swamps.
@@ -40,7 +45,8 @@ case "$mode" in
         corpus="$KURVEX_SOURCE/build-fuzz/corpus/${name#fuzz_}"
         mkdir -p "$corpus"
         echo "== $name for ${seconds}s"
-        "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$corpus" \
+        # A single input that runs for seconds is a failure too.
+        "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "$corpus" \
             "$KURVEX_SOURCE/fuzz/corpus/${name#fuzz_}"
     done
     ;;

@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to the reading of fields, numbers and lines, and
 // checks what must hold for any input: every read moves on, so reading ends;
 // lines split exactly at CR and CR LF; numbers are exactly what the number
-// rule makes of their field, so never NaN; and fields and points written the
-// way the program writes them read back as they were written.
-#include "platform/FileChannel.h"
+// rule makes of their field, so never NaN; fields of any bytes, written
+// quoted or bare between commas and line ends, read back as they were
+// written; and points written the way the program writes them read back.
+#include "MemoryChannel.h"
 #include "platform/NumberText.h"
 #include "platform/TextReader.h"
 #include "plot/PointFile.h"
@@ -24,26 +25,7 @@ void require(bool condition)
         std::abort();
 }
 
-// Keeps what is written in memory; nothing else is asked of it here.
-class MemoryChannel : public FileChannel {
-public:
-    void close() override {}
-    void openInput(const QString &) override { std::abort(); }
-    void openOutput(const QString &) override { std::abort(); }
-    void openReplacement(const QString &) override { std::abort(); }
-    bool atEnd() const override { std::abort(); }
-    QString readField() override { std::abort(); }
-    double readNumber() override { std::abort(); }
-    QString readLine() override { std::abort(); }
-    void writeLine(QByteArrayView line) override
-    {
-        written.append(line);
-        written.append("\r\n");
-    }
-    using FileChannel::writeLine;
-
-    QByteArray written;
-};
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Any mix of reads, chosen by the bytes themselves, takes at least one byte
 // each until the end, and then gives nothing.
@@ -71,13 +53,18 @@ void checkMixedReads(const QByteArray &text)
 }
 
 // Each number read is what the number rule makes of its field: the text up
-// to the next blank, comma or line end, blanks before it skipped.
+// to the next blank, comma or line end, blanks before it skipped, and a
+// byte-order mark at the start of the text too.
 void checkNumbersFollowTheRule(const QByteArray &text)
 {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    const auto endsField = [&](char c) { return isBlank(c) || c == ',' || c == '\r' || c == '\n'; };
+    const auto endsField = [](char c) { return isBlank(c) || c == ',' || c == '\r' || c == '\n'; };
     TextReader reader(text);
     qsizetype pos = 0;
+    if (text.startsWith("\xEF\xBB\xBF")) {
+        pos = 3;
+        if (text.size() == 3) // the mark alone is one empty field
+            require(reader.readNumber() == 0.0);
+    }
     while (pos < text.size()) {
         while (pos < text.size() && isBlank(text[pos]))
             ++pos;
@@ -114,27 +101,63 @@ void checkLines(const QByteArray &text)
     require(lines.isEmpty() == text.isEmpty());
 }
 
-// Fields without quotes, commas, line ends or blanks at their ends, written
-// three to a line between commas, read back one by one.
+QByteArray trimmedBlanks(QByteArray field)
+{
+    while (!field.isEmpty() && isBlank(field.front()))
+        field.remove(0, 1);
+    while (!field.isEmpty() && isBlank(field.back()))
+        field.chop(1);
+    return field;
+}
+
+// The bytes split at NUL give the fields, each written in the form it can
+// take, the form and what stands around it chosen by its own length and first
+// byte. Quoted, a field holds any byte but a quote: commas, line ends and
+// blanks at its ends come back as they were; blanks before the opening quote
+// and after the closing one do not count. Bare, a field holds any byte but a
+// comma or line end, quotes included, short of a quote at its start; blanks
+// at its ends do not count, and one left empty is written quoted (an empty
+// field at the end of a file would not be read). Fields are separated by a
+// comma, CR LF, a lone CR or a lone LF, and a byte-order mark may stand
+// before the first.
 void checkFieldRoundTrip(const QByteArray &text)
 {
-    QByteArrayList fields;
-    for (QByteArray field : text.split('\0')) {
-        field.replace('"', "").replace(',', "").replace('\r', "").replace('\n', "");
-        while (!field.isEmpty() && (field.front() == ' ' || field.front() == '\t'))
-            field.remove(0, 1);
-        while (!field.isEmpty() && (field.back() == ' ' || field.back() == '\t'))
-            field.chop(1);
-        fields.append(field);
+    QByteArray written;
+    QByteArrayList expected;
+    const QByteArrayList pieces = text.split('\0');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        QByteArray field = pieces[i];
+        const std::uint8_t choice = field.isEmpty() ? 0 : std::uint8_t(field.front());
+        const bool quoted = !field.contains('"') && field.size() % 2 == 0;
+        if (quoted) {
+            written += QByteArray(choice % 3, ' ') + '"' + field + '"' + QByteArray(choice % 2, ' ');
+            expected.append(field);
+        } else {
+            field.replace(',', "").replace('\r', "").replace('\n', "");
+            while (!trimmedBlanks(field).isEmpty() && trimmedBlanks(field).front() == '"')
+                field.remove(field.indexOf('"'), 1);
+            written += trimmedBlanks(field).isEmpty() ? QByteArray("\"\"") : field;
+            expected.append(trimmedBlanks(field));
+        }
+        // The line end writeLine adds ends the last field.
+        if (i + 1 < pieces.size()) {
+            static const char *const separators[] = {",", "\r\n", "\r", "\n"};
+            written += separators[choice % 4];
+        }
     }
-    MemoryChannel channel;
-    for (qsizetype i = 0; i < fields.size(); i += 3)
-        channel.writeLine(QByteArrayView(fields.mid(i, 3).join(',')));
+    // A mark when the last byte asks for one, and always when the first field
+    // starts with the bytes of one, which the reader would skip otherwise.
+    if (written.startsWith("\xEF\xBB\xBF") || (!text.isEmpty() && std::uint8_t(text.back()) % 2 == 1))
+        written.prepend("\xEF\xBB\xBF");
 
-    TextReader reader(channel.written);
-    for (const QByteArray &field : fields)
-        require(reader.readField() == field);
-    require(reader.atEnd());
+    MemoryChannel channel;
+    channel.openOutput(QStringLiteral("fields"));
+    channel.writeLine(QByteArrayView(written));
+    channel.close();
+    channel.openInput(QStringLiteral("fields"));
+    for (const QByteArray &field : expected)
+        require(channel.readField() == QString::fromLatin1(field));
+    require(channel.atEnd());
 }
 
 // Points made of the bytes, written as the point file writes them, read back
@@ -145,14 +168,16 @@ void checkPointRoundTrip(const std::uint8_t *data, std::size_t size)
     if (!values.empty())
         std::memcpy(values.data(), data, values.size() * sizeof(double));
     MemoryChannel channel;
+    channel.openOutput(kPointFileName);
     std::vector<double> written;
     for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
         writePoint(channel, values[i], values[i + 1]);
         if (std::isfinite(values[i]) && std::isfinite(values[i + 1]))
             written.insert(written.end(), {values[i], values[i + 1]});
     }
+    channel.close();
 
-    TextReader reader(channel.written);
+    TextReader reader(channel.files.value(kPointFileName));
     for (const double value : written) {
         const auto back = reader.readNumber();
         require(back.has_value() && std::isfinite(*back));

@@ -25,7 +25,8 @@ struct RecordingWindows : Windows {
 };
 
 // A test main with the program's own application object, so that errors
-// thrown from event handlers go where they go in the program.
+// handed to the report, and anything that reaches its last guard, go where
+// they go in the program.
 #define KURVEX_TEST_MAIN(TestObject)                                                                            \
     int main(int argc, char *argv[])                                                                            \
     {                                                                                                           \
