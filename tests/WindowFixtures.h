@@ -53,6 +53,17 @@ inline frmPlot2 *plotWindowOf(MDIForm1 &frame)
     return qobject_cast<frmPlot2 *>(frame.windows().window(Form::Plot));
 }
 
+// A window's control (or action) by its name; a test that asks for one the
+// window lacks stops at once.
+template <typename Control = QWidget>
+Control *controlOf(const QObject &window, const char *name)
+{
+    auto *found = window.findChild<Control *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
 // The top-level windows still there, by name or class.
 inline QByteArray windowsLeft()
 {

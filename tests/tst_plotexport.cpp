@@ -166,10 +166,7 @@ private:
     template <typename Control = QWidget>
     Control *control(const char *name) const
     {
-        auto *found = m_plot->findChild<Control *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return controlOf<Control>(*m_plot, name);
     }
     QAction *command(const char *name) const { return control<QAction>(name); }
     QMenu *menu() const { return m_plot->contextMenu()->menu(); }

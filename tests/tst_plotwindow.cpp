@@ -100,10 +100,7 @@ private:
     template <typename Control = QWidget>
     Control *control(const char *name) const
     {
-        auto *found = m_plot->findChild<Control *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return controlOf<Control>(*m_plot, name);
     }
     void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
     void type(const char *box, const QString &text) const
