@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "shell/MDIForm1.h"
 #include "shell/Startup.h"
@@ -43,6 +43,8 @@ public:
     explicit TestAppDirectory(RecordingErrorReport &) {}
 
 private slots:
+    // No window of a test outlives it.
+    void cleanup() { KURVEX_VERIFY_NO_WINDOW_LEFT(); }
     void portableCopyKeepsEverythingInItsFolder();
     void protectedCopyWritesToTheUserFolder();
     void acceptingTermsOfAProtectedCopy();

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "WindowFixtures.h"
 
 #include "shell/MDIForm1.h"
 #include "shell/Startup.h"
@@ -20,6 +20,8 @@ public:
     explicit TestStartup(RecordingErrorReport &report) : m_report(report) {}
 
 private slots:
+    // No window of a test outlives it.
+    void cleanup() { KURVEX_VERIFY_NO_WINDOW_LEFT(); }
     void decision_data();
     void decision();
     void termsTextKeepsEveryLine();
