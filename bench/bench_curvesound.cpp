@@ -1,9 +1,9 @@
 // The curve's sound: synthesizing the four seconds of the default hyperbola,
 // next to a bare loop writing as many samples of one plain tone.
-#include "platform/DiskFileChannel.h"
-#include "plot/CurveSound.h"
-#include "plot/PointFile.h"
-#include "plot/Sampling.h"
+#include "platform/core/DiskFileChannel.h"
+#include "plot/core/CurveSound.h"
+#include "plot/core/PointFile.h"
+#include "plot/core/Sampling.h"
 #include "VectorRegisters.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // How fast numbers are written and read back for one plot's samples, next to
 // bare std::to_chars / std::from_chars as the floor for what the rules add.
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Taking the plot away once six curves are on it: "Copy Plot" (the picture
 // drawn at twice the screen's density and handed to the clipboard) and
 // "Save Plot As..." into each kind of file. Run with QT_QPA_PLATFORM=offscreen.
-#include "platform/DiskFileChannel.h"
+#include "platform/core/DiskFileChannel.h"
+#include "plot/frmPlot2.h"
 #include "plot/PlotExport.h"
 #include "plot/PlotPicture.h"
 #include "plot/PlotPictureCommands.h"
-#include "plot/frmPlot2.h"
 #include "tests/SystemFakes.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // What one move of a red line costs: the change reaction (band erased, line
 // moved, readout written) and the repaint of what changed, on a shown plot
 // window with a plot covering it. Run with QT_QPA_PLATFORM=offscreen.
-#include "platform/DiskFileChannel.h"
+#include "platform/core/DiskFileChannel.h"
+#include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "plot/RedLines.h"
-#include "plot/frmPlot2.h"
 #include "tests/SystemFakes.h"
 
 #include <QApplication>

@@ -2,12 +2,12 @@
 // license.txt of different sizes and shapes: the small file the program
 // ships beside files of ten megabytes in one line, in short lines and of NUL
 // bytes, and the largest file the program reads.
-#include "platform/DiskFileChannel.h"
-#include "platform/Platform.h"
+#include "platform/core/DiskFileChannel.h"
+#include "platform/core/Platform.h"
+#include "platform/core/TextFileRegistry.h"
 #include "platform/SystemDesktop.h"
-#include "platform/TextFileRegistry.h"
-#include "shell/Startup.h"
 #include "shell/frmAgree.h"
+#include "shell/Startup.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,8 +3,8 @@
 // A file channel on files kept in memory, for the fuzzers: what is written
 // to a path reads back from it through the program's own reader.
 
-#include "platform/FileChannel.h"
-#include "platform/TextReader.h"
+#include "platform/core/FileChannel.h"
+#include "platform/core/TextReader.h"
 
 #include <QByteArray>
 #include <QHash>

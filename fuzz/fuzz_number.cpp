@@ -9,7 +9,7 @@
 // in plain form exactly while that exponent lies from -5 to 14 and in E form
 // otherwise, each form well made; strtod reads it back within half a unit of
 // its 15th digit; and the program's own reader reads it as strtod does.
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
 #include <cerrno>

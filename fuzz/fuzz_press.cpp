@@ -10,11 +10,11 @@
 // Input: the first byte picks the button; the rest is UTF-8 text, NUL
 // between the boxes, in the order the button reads them.
 #include "MemoryChannel.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
+#include "plot/core/PointFile.h"
+#include "plot/core/Sampling.h"
 #include "plot/PlotDrawing.h"
 #include "plot/PlotLayer.h"
-#include "plot/PointFile.h"
-#include "plot/Sampling.h"
 
 #include <QStringList>
 

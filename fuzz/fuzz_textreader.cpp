@@ -5,9 +5,9 @@
 // quoted or bare between commas and line ends, read back as they were
 // written; and points written the way the program writes them read back.
 #include "MemoryChannel.h"
-#include "platform/NumberText.h"
-#include "platform/TextReader.h"
-#include "plot/PointFile.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/TextReader.h"
+#include "plot/core/PointFile.h"
 
 #include <QByteArrayList>
 

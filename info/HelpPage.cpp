@@ -1,7 +1,7 @@
 #include "info/HelpPage.h"
 
 #include "platform/ClassicControls.h"
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,10 @@
 #include "info/frmAbout.h"
 
+#include "info/core/SystemInfo.h"
 #include "info/LinkLabel.h"
-#include "info/SystemInfo.h"
 #include "platform/ClassicControls.h"
-#include "platform/Twips.h"
-#include "platform/VersionLine.h"
+#include "platform/core/Twips.h"
+#include "platform/core/VersionLine.h"
 #include "resources/PublisherTexts.h"
 
 #include <QCoreApplication>

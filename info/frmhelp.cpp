@@ -2,7 +2,7 @@
 
 #include "info/LinkLabel.h"
 #include "platform/ClassicControls.h"
-#include "platform/Desktop.h"
+#include "platform/core/Desktop.h"
 #include "resources/PublisherTexts.h"
 
 namespace {

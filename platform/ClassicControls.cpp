@@ -1,6 +1,6 @@
 #include "platform/ClassicControls.h"
 
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QLabel>
 

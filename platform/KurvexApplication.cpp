@@ -1,6 +1,6 @@
 #include "platform/KurvexApplication.h"
 
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/RuntimeErrorReport.h"
 
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "platform/RuntimeErrorReport.h"
 
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Desktop.h"
+#include "platform/core/Desktop.h"
 
 // The desktop of this system. Paths may be written with "\" between their
 // folders, as the registry writes them: each "\" counts as a "/".

@@ -1,9 +1,9 @@
 #include "plot/CurveSoundCommands.h"
 
-#include "platform/Desktop.h"
-#include "plot/CurveSound.h"
+#include "platform/core/Desktop.h"
+#include "plot/core/CurveSound.h"
+#include "plot/core/WavFile.h"
 #include "plot/SoundOutput.h"
-#include "plot/WavFile.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plot/core/Curve.h"
+
 #include <QList>
 #include <QRect>
 
@@ -10,8 +12,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
-
-enum class Equation { Line, Circle, Ellipse, Parabola, Hyperbola, Cubic };
 
 // The input side of the plot window: the six equation options in front of
 // their "Select Equation" frame, one panel of labelled boxes and a plot

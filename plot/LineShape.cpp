@@ -1,6 +1,6 @@
 #include "plot/LineShape.h"
 
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QPainter>
 

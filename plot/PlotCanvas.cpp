@@ -1,6 +1,6 @@
 #include "plot/PlotCanvas.h"
 
-#include "plot/PlotSummary.h"
+#include "plot/core/PlotSummary.h"
 
 #include <QAccessibleWidget>
 #include <QPaintEvent>

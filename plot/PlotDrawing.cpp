@@ -1,9 +1,9 @@
 #include "plot/PlotDrawing.h"
 
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
+#include "plot/core/PlotMapping.h"
+#include "plot/core/PointFile.h"
 #include "plot/PlotLayer.h"
-#include "plot/PlotMapping.h"
-#include "plot/PointFile.h"
 
 namespace {
 

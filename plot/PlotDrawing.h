@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/Sampling.h"
+#include "plot/core/Sampling.h"
 
 #include <QColor>
 #include <QPointF>

@@ -1,6 +1,6 @@
 #include "plot/PlotLayer.h"
 
-#include "plot/VisibleCircle.h"
+#include "plot/core/VisibleCircle.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,7 +1,7 @@
 #include "plot/PlotPicture.h"
 
-#include "platform/Twips.h"
-#include "plot/PlotGrid.h"
+#include "platform/core/Twips.h"
+#include "plot/core/PlotGrid.h"
 
 #include <QFontInfo>
 #include <QPaintEngine>

@@ -1,15 +1,15 @@
 #include "plot/PlotPictureCommands.h"
 
-#include "platform/Desktop.h"
+#include "platform/core/Desktop.h"
+#include "plot/core/PlotGrid.h"
+#include "plot/frmPlot2.h"
 #include "plot/LineShape.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotContextMenu.h"
 #include "plot/PlotDialogs.h"
-#include "plot/PlotGrid.h"
 #include "plot/PlotExport.h"
 #include "plot/PlotPicture.h"
 #include "plot/RedLines.h"
-#include "plot/frmPlot2.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "plot/RedLines.h"
 
 #include "platform/ClassicControls.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
+#include "plot/core/PlotMapping.h"
 #include "plot/LineShape.h"
-#include "plot/PlotMapping.h"
 #include "plot/PlotWindowColor.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "plot/SoundOutput.h"
 
-#include "plot/CurveSound.h"
+#include "plot/core/CurveSound.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,21 +1,22 @@
 #include "plot/frmPlot2.h"
 
 #include "platform/ClassicControls.h"
-#include "platform/NumberText.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/RuntimeError.h"
+#include "plot/core/PlotGrid.h"
+#include "plot/core/PlotSummary.h"
+#include "plot/core/PointFile.h"
+#include "plot/core/Sampling.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/LineShape.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotColors.h"
 #include "plot/PlotContextMenu.h"
 #include "plot/PlotDrawing.h"
-#include "plot/PlotGrid.h"
 #include "plot/PlotPicture.h"
 #include "plot/PlotPictureCommands.h"
 #include "plot/PlotWindowColor.h"
-#include "plot/PointFile.h"
 #include "plot/RedLines.h"
-#include "plot/Sampling.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -45,11 +46,6 @@ double valueOf(const QLineEdit *box) { return readLeadingNumber(QStringView(box-
 ConicParameters conicParameters(const EquationPanels &panels)
 {
     return {valueOf(panels.Text15), valueOf(panels.Text16), valueOf(panels.Text17), valueOf(panels.Text18)};
-}
-
-QList<NamedValue> conicNamedValues(const ConicParameters &conic)
-{
-    return {{u"a"_s, conic.a}, {u"b"_s, conic.b}, {u"h"_s, conic.h}, {u"k"_s, conic.k}};
 }
 
 } // namespace
@@ -191,16 +187,15 @@ void frmPlot2::OptionClicked(Equation equation)
         erasePlot(area);
 }
 
-void frmPlot2::plotThroughPointFile(const QString &curve, const QList<NamedValue> &parameters, const Sampler &sample)
+void frmPlot2::plotThroughPointFile(const Curve &curve)
 {
     const AppDirectory &folder = m_platform.appDirectory;
     try {
-        sample(m_platform.files, folder.writePath(kPointFileName));
+        SampleCurve(m_platform.files, folder.writePath(kPointFileName), curve);
         PlottedPoints plotted =
             PlotPointFile(m_platform.files, folder.readPath(kPointFileName), PlotColor, m_canvas->layer());
         m_canvas->update(plotted.changed);
-        const QString description = describePointPlot(curve, colorName(), parameters, plotted.points);
-        remember(description, std::move(plotted.points));
+        remember(curve, std::move(plotted.points));
     } catch (const RuntimeError &error) {
         // Reported rather than fatal: what the learner typed and drew stays.
         m_sound->stop();
@@ -208,11 +203,13 @@ void frmPlot2::plotThroughPointFile(const QString &curve, const QList<NamedValue
     }
 }
 
-void frmPlot2::remember(const QString &description, std::vector<QPointF> points)
+void frmPlot2::remember(const Curve &curve, std::vector<QPointF> points)
 {
+    PlottedCurve plotted{curve, colorName(), PlotColor.rgb() & 0xFFFFFFu, std::move(points)};
     // Said when a screen reader asks, not announced.
-    m_canvas->setAccessibleDescription(description);
-    m_sound->plotted(std::move(points));
+    m_canvas->setAccessibleDescription(describePlottedCurve(plotted));
+    m_sound->plotted(plotted.points);
+    m_plotted.add(std::move(plotted));
 }
 
 QString frmPlot2::colorName() const
@@ -226,41 +223,29 @@ QString frmPlot2::colorName() const
 
 void frmPlot2::Command2Clicked()
 {
-    const LineParameters line{valueOf(m_panels->Text5), valueOf(m_panels->Text6)};
-    plotThroughPointFile(u"Line"_s, {{u"m"_s, line.m}, {u"b"_s, line.b}},
-                         [&line](FileChannel &files, const QString &path) { SampleLine(files, path, line); });
+    plotThroughPointFile({Equation::Line, LineParameters{valueOf(m_panels->Text5), valueOf(m_panels->Text6)}});
 }
 
 void frmPlot2::Command5Clicked()
 {
-    const ParabolaParameters parabola{valueOf(m_panels->Text10), valueOf(m_panels->Text11),
-                                      valueOf(m_panels->Text12)};
-    plotThroughPointFile(
-        u"Parabola"_s, {{u"k"_s, parabola.k}, {u"a"_s, parabola.a}, {u"b"_s, parabola.b}},
-        [&parabola](FileChannel &files, const QString &path) { SampleParabola(files, path, parabola); });
+    plotThroughPointFile({Equation::Parabola, ParabolaParameters{valueOf(m_panels->Text10), valueOf(m_panels->Text11),
+                                                                 valueOf(m_panels->Text12)}});
 }
 
 void frmPlot2::Command9Clicked()
 {
-    const CubicParameters cubic{valueOf(m_panels->Text19), valueOf(m_panels->Text20), valueOf(m_panels->Text21)};
-    plotThroughPointFile(u"Cubic"_s, {{u"a"_s, cubic.a}, {u"h"_s, cubic.h}, {u"k"_s, cubic.k}},
-                         [&cubic](FileChannel &files, const QString &path) { SampleCubic(files, path, cubic); });
+    plotThroughPointFile({Equation::Cubic, CubicParameters{valueOf(m_panels->Text19), valueOf(m_panels->Text20),
+                                                           valueOf(m_panels->Text21)}});
 }
 
 void frmPlot2::Command7Clicked()
 {
-    const ConicParameters ellipse = conicParameters(*m_panels);
-    plotThroughPointFile(
-        u"Ellipse"_s, conicNamedValues(ellipse),
-        [&ellipse](FileChannel &files, const QString &path) { SampleEllipse(files, path, ellipse); });
+    plotThroughPointFile({Equation::Ellipse, conicParameters(*m_panels)});
 }
 
 void frmPlot2::Command8Clicked()
 {
-    const ConicParameters hyperbola = conicParameters(*m_panels);
-    plotThroughPointFile(
-        u"Hyperbola"_s, conicNamedValues(hyperbola),
-        [&hyperbola](FileChannel &files, const QString &path) { SampleHyperbola(files, path, hyperbola); });
+    plotThroughPointFile({Equation::Hyperbola, conicParameters(*m_panels)});
 }
 
 void frmPlot2::Command4Clicked()
@@ -268,12 +253,13 @@ void frmPlot2::Command4Clicked()
     const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
     m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
     // Heard as its upper and lower halves, like an ellipse.
-    remember(describeCirclePlot(colorName(), circle), SampleCircleHalves(circle));
+    remember({Equation::Circle, circle}, SampleCircleHalves(circle));
 }
 
 void frmPlot2::cmdClearClicked()
 {
     erasePlot(rect());
     m_sound->cleared();
+    m_plotted.clear();
     m_canvas->setAccessibleDescription(kNothingPlotted);
 }

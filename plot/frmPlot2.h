@@ -1,17 +1,15 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/core/Platform.h"
+#include "plot/core/PlottedCurves.h"
 #include "plot/EquationPanels.h"
-#include "plot/PlotSummary.h"
 #include "windows/ChildWindow.h"
 
 #include <QColor>
 
-#include <functional>
 #include <memory>
 
 class CurveSoundCommands;
-class FileChannel;
 class LineShape;
 class PlotCanvas;
 class PlotColors;
@@ -36,6 +34,9 @@ public:
     QList<QAction *> soundCommands() const;
     PlotContextMenu *contextMenu() const { return m_contextMenu; }
     PlotPictureCommands *pictureCommands() const { return m_pictureCommands; }
+
+    // The curves drawn since the last "Clear Plot", in the order plotted.
+    const PlottedCurves &plotted() const { return m_plotted; }
 
     // Takes plotted pixels away (logical pixels of this window).
     void erasePlot(const QRect &area);
@@ -64,10 +65,9 @@ private:
     void Command8Clicked(); // "Hyperbola Plot"
     void cmdClearClicked(); // "Clear Plot"
 
-    using Sampler = std::function<void(FileChannel &files, const QString &pointFile)>;
-    void plotThroughPointFile(const QString &curve, const QList<NamedValue> &parameters, const Sampler &sample);
+    void plotThroughPointFile(const Curve &curve);
     // What a press drew, for the plot's description and its sound.
-    void remember(const QString &description, std::vector<QPointF> points);
+    void remember(const Curve &curve, std::vector<QPointF> points);
     QString colorName() const;
 
     Platform &m_platform;
@@ -78,4 +78,5 @@ private:
     PlotPictureCommands *m_pictureCommands = nullptr;
     std::unique_ptr<EquationPanels> m_panels;
     std::unique_ptr<PlotColors> m_colors;
+    PlottedCurves m_plotted;
 };

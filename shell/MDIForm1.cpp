@@ -3,11 +3,11 @@
 #include "info/CurveHelpPages.h"
 #include "info/frmAbout.h"
 #include "info/frmhelp.h"
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
 #include "plot/frmPlot2.h"
-#include "windows/ChildWindows.h"
-#include "shell/WindowManager.h"
 #include "shell/frmWelcome.h"
+#include "shell/WindowManager.h"
+#include "windows/ChildWindows.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,13 +1,13 @@
 #include "shell/Program.h"
 
 #include "platform/ClassicControls.h"
-#include "platform/DiskFileChannel.h"
+#include "platform/core/DiskFileChannel.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/TextFileRegistry.h"
 #include "platform/KurvexApplication.h"
-#include "platform/Platform.h"
-#include "platform/RuntimeError.h"
 #include "platform/RuntimeErrorReport.h"
 #include "platform/SystemDesktop.h"
-#include "platform/TextFileRegistry.h"
 #include "shell/Startup.h"
 
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "shell/Startup.h"
 
-#include "shell/MDIForm1.h"
 #include "shell/frmAgree.h"
+#include "shell/MDIForm1.h"
 
 Startup::Startup(Platform &platform) : m_platform(platform) {}
 

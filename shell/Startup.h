@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/core/Platform.h"
 
 #include <QObject>
 

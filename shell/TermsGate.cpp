@@ -1,7 +1,7 @@
 #include "shell/TermsGate.h"
 
-#include "platform/FileChannel.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/FileChannel.h"
+#include "platform/core/RuntimeError.h"
 
 #include <algorithm>
 

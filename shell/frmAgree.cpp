@@ -1,8 +1,8 @@
 #include "shell/frmAgree.h"
 
 #include "platform/ClassicControls.h"
-#include "platform/RuntimeError.h"
-#include "platform/Twips.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/Twips.h"
 #include "shell/TermsGate.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "shell/frmWelcome.h"
 
 #include "platform/ClassicControls.h"
-#include "platform/VersionLine.h"
+#include "platform/core/VersionLine.h"
 #include "resources/PublisherTexts.h"
 
 #include <QLabel>

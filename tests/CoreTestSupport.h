@@ -3,8 +3,8 @@
 // What tests of the window-free core share: files on disk and an application
 // directory of a test's own.
 
-#include "platform/DiskFileChannel.h"
-#include "platform/Platform.h"
+#include "platform/core/DiskFileChannel.h"
+#include "platform/core/Platform.h"
 #include "SystemFakes.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/ChildWindows.h"
 #include "shell/MDIForm1.h"
+#include "windows/ChildWindows.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Desktop.h"
-#include "platform/Registry.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Registry.h"
 
 #include <QMap>
 #include <QStringList>

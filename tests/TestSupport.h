@@ -2,8 +2,8 @@
 
 #include "CoreTestSupport.h"
 #include "platform/ClassicControls.h"
+#include "platform/core/RuntimeError.h"
 #include "platform/KurvexApplication.h"
-#include "platform/RuntimeError.h"
 #include "platform/RuntimeErrorReport.h"
 #include "windows/ChildWindow.h"
 

@@ -1,9 +1,9 @@
 #include "FrameDriver.h"
 #include "WindowFixtures.h"
 
-#include "info/LinkLabel.h"
 #include "info/frmAbout.h"
-#include "platform/Twips.h"
+#include "info/LinkLabel.h"
+#include "platform/core/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

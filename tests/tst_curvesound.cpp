@@ -1,9 +1,9 @@
 #include "CoreTestSupport.h"
 
-#include "plot/CurveSound.h"
-#include "plot/PointFile.h"
-#include "plot/Sampling.h"
-#include "plot/WavFile.h"
+#include "plot/core/CurveSound.h"
+#include "plot/core/PointFile.h"
+#include "plot/core/Sampling.h"
+#include "plot/core/WavFile.h"
 
 #include <QProcess>
 #include <QStandardPaths>

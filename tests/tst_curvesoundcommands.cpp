@@ -1,12 +1,13 @@
 #include "WindowFixtures.h"
 
-#include "plot/CurveSound.h"
+#include "plot/core/CurveSound.h"
+#include "plot/core/PointFile.h"
+#include "plot/core/Sampling.h"
+#include "plot/core/WavFile.h"
 #include "plot/CurveSoundCommands.h"
-#include "plot/PlotCanvas.h"
-#include "plot/PointFile.h"
-#include "plot/SoundOutput.h"
-#include "plot/WavFile.h"
 #include "plot/frmPlot2.h"
+#include "plot/PlotCanvas.h"
+#include "plot/SoundOutput.h"
 
 #include <QAccessible>
 #include <QAction>

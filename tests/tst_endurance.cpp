@@ -1,7 +1,7 @@
 #include "WindowFixtures.h"
 
-#include "plot/PlotCanvas.h"
 #include "plot/frmPlot2.h"
+#include "plot/PlotCanvas.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,12 +21,12 @@ qint64 heapInUse()
     return qint64(info.uordblks + info.hblkhd);
 }
 
-struct Curve {
+struct CurveControls {
     const char *option;
     const char *button;
 };
 
-constexpr Curve kCurves[] = {
+constexpr CurveControls kCurves[] = {
     {"Option1", "Command2"}, // line
     {"Option5", "Command8"}, // hyperbola
     {"Option6", "Command9"}, // cubic
@@ -57,7 +57,7 @@ private:
             qFatal("no control %s", name);
         return found;
     }
-    void press(const Curve &curve);
+    void press(const CurveControls &curve);
     void moveRedLinesThereAndBack();
     QByteArray pointFile() const { return m_folder.read(u"plot.dat"_s); }
     QImage layer() const { return m_plot->canvas()->layer().image(); }
@@ -79,7 +79,7 @@ void TestEndurance::cleanup()
     KURVEX_VERIFY_NO_WINDOW_LEFT();
 }
 
-void TestEndurance::press(const Curve &curve)
+void TestEndurance::press(const CurveControls &curve)
 {
     control<QRadioButton>(curve.option)->click();
     control<QPushButton>(curve.button)->click();
@@ -101,12 +101,12 @@ void TestEndurance::moveRedLinesThereAndBack()
 void TestEndurance::repeatedPlotsAndMoves()
 {
     // Warm-up: every curve once, and the red lines once, fill the caches.
-    for (const Curve &curve : kCurves)
+    for (const CurveControls &curve : kCurves)
         press(curve);
     moveRedLinesThereAndBack();
     const qint64 heapBefore = heapInUse();
 
-    for (const Curve &curve : kCurves) {
+    for (const CurveControls &curve : kCurves) {
         press(curve);
         const QByteArray points = pointFile();
         const QImage drawn = layer();

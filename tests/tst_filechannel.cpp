@@ -1,8 +1,8 @@
 #include "CoreTestSupport.h"
 
-#include "platform/DiskFileChannel.h"
-#include "platform/RuntimeError.h"
-#include "platform/TextReader.h"
+#include "platform/core/DiskFileChannel.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/core/TextReader.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,11 +1,11 @@
 #include "FrameDriver.h"
 #include "WindowFixtures.h"
 
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
 #include "plot/frmPlot2.h"
-#include "windows/ChildWindows.h"
 #include "shell/MDIForm1.h"
 #include "shell/Startup.h"
+#include "windows/ChildWindows.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "FrameDriver.h"
 #include "WindowFixtures.h"
 
-#include "info/LinkLabel.h"
 #include "info/frmAbout.h"
 #include "info/frmhelp.h"
-#include "platform/Twips.h"
+#include "info/LinkLabel.h"
+#include "platform/core/Twips.h"
 
 #include <QAccessible>
 #include <QApplication>

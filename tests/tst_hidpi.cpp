@@ -1,8 +1,8 @@
 #include "WindowFixtures.h"
 
 #include "info/frmAbout.h"
+#include "platform/core/Twips.h"
 #include "plot/frmPlot2.h"
-#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

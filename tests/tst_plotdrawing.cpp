@@ -1,10 +1,10 @@
 #include "TestSupport.h"
 
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
+#include "plot/core/PointFile.h"
+#include "plot/core/VisibleCircle.h"
 #include "plot/PlotDrawing.h"
 #include "plot/PlotLayer.h"
-#include "plot/PointFile.h"
-#include "plot/VisibleCircle.h"
 
 #include <QLineF>
 

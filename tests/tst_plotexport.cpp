@@ -1,14 +1,14 @@
 #include "WindowFixtures.h"
 
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
+#include "plot/core/PlotGrid.h"
+#include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotContextMenu.h"
 #include "plot/PlotDialogs.h"
-#include "plot/PlotGrid.h"
 #include "plot/PlotPicture.h"
 #include "plot/PlotPictureCommands.h"
 #include "plot/RedLines.h"
-#include "plot/frmPlot2.h"
 
 #include <QAccessible>
 #include <QAction>

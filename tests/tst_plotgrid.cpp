@@ -1,8 +1,8 @@
 #include "WindowFixtures.h"
 
-#include "plot/PlotMapping.h"
+#include "platform/core/Twips.h"
+#include "plot/core/PlotMapping.h"
 #include "plot/frmPlot2.h"
-#include "platform/Twips.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "CoreTestSupport.h"
 
-#include "plot/PlotSummary.h"
-#include "plot/PointFile.h"
-#include "plot/Sampling.h"
+#include "plot/core/PlotSummary.h"
+#include "plot/core/PointFile.h"
+#include "plot/core/Sampling.h"
 
 #include <functional>
 #include <limits>

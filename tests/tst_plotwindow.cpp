@@ -1,12 +1,12 @@
 #include "FrameDriver.h"
 #include "WindowFixtures.h"
 
-#include "platform/Twips.h"
-#include "plot/PlotCanvas.h"
-#include "plot/PointFile.h"
+#include "platform/core/Twips.h"
+#include "plot/core/PointFile.h"
 #include "plot/frmPlot2.h"
-#include "windows/ChildWindows.h"
+#include "plot/PlotCanvas.h"
 #include "shell/MDIForm1.h"
+#include "windows/ChildWindows.h"
 
 #include <QAccessible>
 #include <QAction>

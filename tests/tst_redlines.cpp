@@ -1,10 +1,10 @@
 #include "WindowFixtures.h"
 
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
+#include "plot/frmPlot2.h"
 #include "plot/LineShape.h"
 #include "plot/PlotCanvas.h"
 #include "plot/RedLines.h"
-#include "plot/frmPlot2.h"
 
 #include <QLabel>
 #include <QLineEdit>

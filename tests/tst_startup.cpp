@@ -1,8 +1,8 @@
 #include "WindowFixtures.h"
 
+#include "shell/frmAgree.h"
 #include "shell/MDIForm1.h"
 #include "shell/Startup.h"
-#include "shell/frmAgree.h"
 
 #include <QAccessible>
 #include <QApplication>

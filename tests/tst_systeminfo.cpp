@@ -1,7 +1,7 @@
 #include "SystemFakes.h"
 #include "CoreTestSupport.h"
 
-#include "info/SystemInfo.h"
+#include "info/core/SystemInfo.h"
 
 #include <QTest>
 

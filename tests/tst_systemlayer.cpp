@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "info/SystemInfo.h"
+#include "info/core/SystemInfo.h"
+#include "platform/core/TextFileRegistry.h"
 #include "platform/SystemDesktop.h"
-#include "platform/TextFileRegistry.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "windows/ChildWindow.h"
 
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #include "windows/ChildWindows.h"
 
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QEvent>
 #include <QMdiArea>

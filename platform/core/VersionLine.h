@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Version.h"
+#include "platform/core/Version.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "plot/WavFile.h"
+#include "plot/core/WavFile.h"
 
 #include <QSaveFile>
 #include <QtEndian>

@@ -1,7 +1,7 @@
-#include "plot/PointFile.h"
+#include "plot/core/PointFile.h"
 
-#include "platform/FileChannel.h"
-#include "platform/NumberText.h"
+#include "platform/core/FileChannel.h"
+#include "platform/core/NumberText.h"
 
 #include <cmath>
 

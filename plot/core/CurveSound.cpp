@@ -1,4 +1,4 @@
-#include "plot/CurveSound.h"
+#include "plot/core/CurveSound.h"
 
 #include <algorithm>
 #include <array>

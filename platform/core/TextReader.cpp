@@ -1,6 +1,6 @@
-#include "platform/TextReader.h"
+#include "platform/core/TextReader.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/AppDirectory.h"
-#include "platform/Desktop.h"
-#include "platform/FileChannel.h"
-#include "platform/Registry.h"
+#include "platform/core/AppDirectory.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/FileChannel.h"
+#include "platform/core/Registry.h"
 
 // What the windows need from the system around them. Production code fills it
 // with the real pieces; tests put their own in.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plot/core/Curve.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -11,33 +13,14 @@ class FileChannel;
 // and writes every point that exists to the point file at `path`, through
 // the channel, which it closes before and after.
 
-// y = x*m + b
-struct LineParameters {
-    double m, b;
-};
-// y = (x - a)^2 * k + b
-struct ParabolaParameters {
-    double k, a, b;
-};
-// y = (x - h)^3 * a + k
-struct CubicParameters {
-    double a, h, k;
-};
-// Ellipse and hyperbola, with semi-axes a and b and centre (h, k).
-struct ConicParameters {
-    double a, b, h, k;
-};
-// Centre (h, k) and radius r.
-struct CircleParameters {
-    double h, k, r;
-};
-
 void SampleLine(FileChannel &files, const QString &path, const LineParameters &line);
 void SampleParabola(FileChannel &files, const QString &path, const ParabolaParameters &parabola);
 void SampleCubic(FileChannel &files, const QString &path, const CubicParameters &cubic);
 // Two points for each x where the curve exists, the upper branch first.
 void SampleEllipse(FileChannel &files, const QString &path, const ConicParameters &ellipse);
 void SampleHyperbola(FileChannel &files, const QString &path, const ConicParameters &hyperbola);
+// The sampler of the curve's equation. The circle, drawn whole, has none.
+void SampleCurve(FileChannel &files, const QString &path, const Curve &curve);
 
 // The circle is drawn whole, not through the point file; where its points are
 // needed (for its sound), its upper and lower halves are sampled at the same

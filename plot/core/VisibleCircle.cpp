@@ -1,4 +1,4 @@
-#include "plot/VisibleCircle.h"
+#include "plot/core/VisibleCircle.h"
 
 #include <QLineF>
 

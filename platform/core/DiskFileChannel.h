@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FileChannel.h"
-#include "platform/TextReader.h"
+#include "platform/core/FileChannel.h"
+#include "platform/core/TextReader.h"
 
 #include <QByteArray>
 #include <QFileDevice>

@@ -1,7 +1,7 @@
-#include "info/SystemInfo.h"
+#include "info/core/SystemInfo.h"
 
-#include "platform/Desktop.h"
-#include "platform/NumberText.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/NumberText.h"
 
 #include <QCoreApplication>
 

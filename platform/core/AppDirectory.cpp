@@ -1,4 +1,4 @@
-#include "platform/AppDirectory.h"
+#include "platform/core/AppDirectory.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "plot/Sampling.h"
+#include "plot/core/PlottedCurves.h"
+#include "plot/core/Sampling.h"
 
 #include <QList>
 #include <QPointF>
@@ -30,3 +31,6 @@ QString describePointPlot(const QString &curve, const QString &color, const QLis
 
 // The circle, drawn whole: its extents come from its centre and radius.
 QString describeCirclePlot(const QString &color, const CircleParameters &circle);
+
+// Whichever of the two fits the curve.
+QString describePlottedCurve(const PlottedCurve &plotted);

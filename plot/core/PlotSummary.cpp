@@ -1,6 +1,6 @@
-#include "plot/PlotSummary.h"
+#include "plot/core/PlotSummary.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,4 +56,39 @@ QString describeCirclePlot(const QString &color, const CircleParameters &circle)
     if (!(circle.r > 0)) // as the drawing: no positive radius, no circle
         return text + kNothingToDraw;
     return text + extents(circle.h - circle.r, circle.h + circle.r, circle.k - circle.r, circle.k + circle.r);
+}
+
+QString describePlottedCurve(const PlottedCurve &plotted)
+{
+    const auto describe = [&plotted](const QString &curve, const QList<NamedValue> &parameters) {
+        return describePointPlot(curve, plotted.colorName, parameters, plotted.points);
+    };
+    const auto conic = [](const ConicParameters &conic) -> QList<NamedValue> {
+        return {{QStringLiteral("a"), conic.a}, {QStringLiteral("b"), conic.b}, {QStringLiteral("h"), conic.h},
+                {QStringLiteral("k"), conic.k}};
+    };
+    switch (plotted.curve.equation) {
+    case Equation::Line: {
+        const auto &line = std::get<LineParameters>(plotted.curve.parameters);
+        return describe(QStringLiteral("Line"), {{QStringLiteral("m"), line.m}, {QStringLiteral("b"), line.b}});
+    }
+    case Equation::Parabola: {
+        const auto &parabola = std::get<ParabolaParameters>(plotted.curve.parameters);
+        return describe(QStringLiteral("Parabola"), {{QStringLiteral("k"), parabola.k},
+                                                     {QStringLiteral("a"), parabola.a},
+                                                     {QStringLiteral("b"), parabola.b}});
+    }
+    case Equation::Cubic: {
+        const auto &cubic = std::get<CubicParameters>(plotted.curve.parameters);
+        return describe(QStringLiteral("Cubic"), {{QStringLiteral("a"), cubic.a}, {QStringLiteral("h"), cubic.h},
+                                                  {QStringLiteral("k"), cubic.k}});
+    }
+    case Equation::Ellipse:
+        return describe(QStringLiteral("Ellipse"), conic(std::get<ConicParameters>(plotted.curve.parameters)));
+    case Equation::Hyperbola:
+        return describe(QStringLiteral("Hyperbola"), conic(std::get<ConicParameters>(plotted.curve.parameters)));
+    case Equation::Circle:
+        return describeCirclePlot(plotted.colorName, std::get<CircleParameters>(plotted.curve.parameters));
+    }
+    Q_UNREACHABLE();
 }

@@ -1,7 +1,7 @@
-#include "plot/Sampling.h"
+#include "plot/core/Sampling.h"
 
-#include "platform/FileChannel.h"
-#include "plot/PointFile.h"
+#include "platform/core/FileChannel.h"
+#include "plot/core/PointFile.h"
 
 #include <cmath>
 
@@ -77,6 +77,25 @@ void SampleHyperbola(FileChannel &files, const QString &path, const ConicParamet
         const double u = x - hyperbola.h;
         writeBranches(files, x, u * u - hyperbola.a * hyperbola.a, hyperbola);
     });
+}
+
+void SampleCurve(FileChannel &files, const QString &path, const Curve &curve)
+{
+    switch (curve.equation) {
+    case Equation::Line:
+        return SampleLine(files, path, std::get<LineParameters>(curve.parameters));
+    case Equation::Parabola:
+        return SampleParabola(files, path, std::get<ParabolaParameters>(curve.parameters));
+    case Equation::Cubic:
+        return SampleCubic(files, path, std::get<CubicParameters>(curve.parameters));
+    case Equation::Ellipse:
+        return SampleEllipse(files, path, std::get<ConicParameters>(curve.parameters));
+    case Equation::Hyperbola:
+        return SampleHyperbola(files, path, std::get<ConicParameters>(curve.parameters));
+    case Equation::Circle:
+        break;
+    }
+    Q_UNREACHABLE();
 }
 
 std::vector<QPointF> SampleCircleHalves(const CircleParameters &circle)

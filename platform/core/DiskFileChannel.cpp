@@ -1,6 +1,6 @@
-#include "platform/DiskFileChannel.h"
+#include "platform/core/DiskFileChannel.h"
 
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/TextFileRegistry.h"
+#include "platform/core/TextFileRegistry.h"
 
 #include <QFile>
 

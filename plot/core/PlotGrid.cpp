@@ -1,6 +1,6 @@
-#include "plot/PlotGrid.h"
+#include "plot/core/PlotGrid.h"
 
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
 
 #include <algorithm>
 
