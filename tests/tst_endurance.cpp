@@ -50,13 +50,7 @@ private slots:
     void repeatedPlotsAndMoves();
 
 private:
-    template <typename Control> Control *control(const char *name)
-    {
-        auto *found = m_plot->findChild<Control *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename Control> Control *control(const char *name) { return controlOf<Control>(*m_plot, name); }
     void press(const CurveControls &curve);
     void moveRedLinesThereAndBack();
     QByteArray pointFile() const { return m_folder.read(u"plot.dat"_s); }

@@ -64,9 +64,6 @@ struct AnsweringDialogs : PlotDialogs {
     int printerAsked = 0;
 };
 
-// The window pixel where a point of the plot lies.
-QPoint pixelOf(double x, double y) { return twipsPoint(5500 + 300 * x, 3500 - 300 * y); }
-
 // Where a picture lies within an image: the whole of it, or a part of a page.
 struct PictureOnPage {
     QImage page;

@@ -9,15 +9,6 @@
 
 namespace {
 
-using Sample = std::function<void(FileChannel &, const QString &)>;
-
-// The points a press reads back from the point file after sampling.
-std::vector<QPointF> pressed(const Sample &sample)
-{
-    AppFolder folder;
-    sample(folder.files, folder.path(kPointFileName));
-    return readPointFile(folder.files, folder.path(kPointFileName));
-}
 
 QList<NamedValue> conic(double a, double b, double h, double k)
 {
