@@ -52,6 +52,8 @@ void TestWrittenEquation::writtenNumber_data()
     QTest::newRow("last sampled x") << 19.990000000000656 << u"19.99"_s;
     QTest::newRow("sampled x next to zero") << 3.3306690738754696e-13 << u"0"_s;
     QTest::newRow("rounds up to a whole") << 2.999 << u"3"_s;
+    QTest::newRow("a half rounds up") << 3.125 << u"3.13"_s;
+    QTest::newRow("a negative half rounds down") << -0.125 << u"-0.13"_s;
     QTest::newRow("zero") << 0.0 << u"0"_s;
     QTest::newRow("negative zero") << -0.0 << u"0"_s;
     QTest::newRow("negative, rounds to zero") << -0.004 << u"0"_s;

@@ -27,8 +27,9 @@ std::string_view withoutTrailingZeros(std::string_view digits)
     return digits;
 }
 
-// std::to_chars's "-2.50e+20" as the program writes it: "-2.5E+20".
-QString exponentForm(double value, std::chars_format format, int precision)
+// std::to_chars's digits without trailing zeros, and its exponent as the
+// program writes one: "-2.50e+20" is "-2.5E+20", "1.50" is "1.5".
+QString shortDigits(double value, std::chars_format format, int precision)
 {
     char text[64];
     const std::string_view written(text, std::to_chars(text, text + sizeof text, value, format, precision).ptr);
@@ -112,9 +113,11 @@ QString writtenNumber(double value)
     if (std::isinf(value))
         return infinity(value);
     if (std::abs(value) >= kExponentFrom)
-        return exponentForm(value, std::chars_format::scientific, 2);
-    QString written = exponentForm(value, std::chars_format::fixed, 2);
-    return written == u"-0" ? u"0"_s : written;
+        return shortDigits(value, std::chars_format::scientific, 2);
+    // Halves round away from zero, as taught (3.125 is "3.13"), and what
+    // rounds to zero has no sign.
+    const double rounded = std::round(value * 100) / 100;
+    return shortDigits(rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 2);
 }
 
 QString writtenPoint(QPointF point)
@@ -125,7 +128,7 @@ QString writtenPoint(QPointF point)
 QString writtenParameter(double value)
 {
     if (value != 0 && std::abs(value) < kBelowTwoDecimals)
-        return exponentForm(value, std::chars_format::general, 2);
+        return shortDigits(value, std::chars_format::general, 2);
     return writtenNumber(value);
 }
 
