@@ -12,11 +12,13 @@
 // The sounds' format: 16-bit samples, left and right, at the curve sound's rate.
 QAudioFormat soundFormat();
 
-// A thread of its own that hands sounds to the sound device, so that a
-// window busy for a while (a dialog opening, a screen reader's questions, a
-// long repaint) never cuts a sound that has started. The window's thread
-// only says what to play next; the newest word counts, and words that came
-// before it and were not yet heard are dropped, so that no queue builds up.
+// A thread of its own that hands sounds to the sound device: each sound,
+// whole, to a stream of its own on the sound server, which then plays it
+// with no help from this side, so that a window busy for a while (a dialog
+// opening, a screen reader's questions, a long repaint) never cuts a sound
+// that has started. The window's thread never waits on the server; it only
+// says what to play next. The newest word counts, and words that came before
+// it and were not yet taken up are dropped, so that no queue builds up.
 class SoundThread {
 public:
     SoundThread();
@@ -28,19 +30,18 @@ public:
     // Silences the device at once.
     void stop();
 
+private:
     // What the window's thread asked for last and the sound thread has not
-    // yet taken up: a sound, or nothing for silence.
+    // yet taken up: a sound, or no samples for silence.
     struct Request {
         QAudioDevice device;
         std::vector<std::int16_t> samples;
     };
-
-private:
-    class Feeder;
+    class Player;
     void ask(Request request);
 
     std::mutex m_mutex;
     std::optional<Request> m_pending; // guarded by m_mutex
     QThread m_thread;
-    Feeder *m_feeder; // lives on m_thread
+    Player *m_player; // lives on m_thread
 };
