@@ -26,6 +26,14 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // Figures are medians of this many tries.
 constexpr int kTries = 5;
 
+// The delays hold to their limits in an optimized build; an unoptimized one
+// (the sanitizers' run, several times slower) only reports them.
+#ifdef NDEBUG
+constexpr bool kDelaysChecked = true;
+#else
+constexpr bool kDelaysChecked = false;
+#endif
+
 // Records the sink's monitor from the moment it is made, on a thread of its
 // own, so that the test's own thread, held busy on purpose, loses nothing.
 // A frame is timed by when parec handed over the piece it came in: late by
@@ -296,7 +304,7 @@ void TestSoundServer::playCurveStartsAtOnce()
         delays << milliseconds(m_recorder->timeOf(heard) - asked) - soundStart;
     }
     qInfo("Play Curve to its first sound: median %.1f ms (%s)", median(delays), qPrintable(figures(delays)));
-    QVERIFY(median(delays) <= 50);
+    QVERIFY(!kDelaysChecked || median(delays) <= 50);
 }
 
 // A second Play Curve silences the first at once.
@@ -315,7 +323,7 @@ void TestSoundServer::secondPlayCurveSilences()
         delays << milliseconds(m_recorder->timeOf(end) - asked);
     }
     qInfo("second Play Curve to silence: median %.1f ms (%s)", median(delays), qPrintable(figures(delays)));
-    QVERIFY(median(delays) <= 20);
+    QVERIFY(!kDelaysChecked || median(delays) <= 20);
 }
 
 // From a trace's key to its tone.
@@ -330,7 +338,7 @@ void TestSoundServer::toneStartsAtOnce()
         delays << milliseconds(m_recorder->timeOf(heard) - asked);
     }
     qInfo("playTone to its sound: median %.1f ms (%s)", median(delays), qPrintable(figures(delays)));
-    QVERIFY(median(delays) <= 50);
+    QVERIFY(!kDelaysChecked || median(delays) <= 50);
 }
 
 // A held arrow key: 30 tones a second for a second, each cutting the one
@@ -349,7 +357,7 @@ void TestSoundServer::heldKeyBuildsNoQueue()
     QVERIFY2(firstSounding(recorded, m_recorder->frameAfter(lastKey)) < end, "the last tone was not heard");
     const double lastSound = milliseconds(m_recorder->timeOf(end) - lastKey);
     qInfo("the last of 30 tones in a second ends %.1f ms after its key (a tone lasts 100 ms)", lastSound);
-    QVERIFY(lastSound <= 100 + 50);
+    QVERIFY(!kDelaysChecked || lastSound <= 100 + 50);
 }
 
 KURVEX_TEST_MAIN(TestSoundServer)
