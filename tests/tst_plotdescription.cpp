@@ -65,6 +65,7 @@ private slots:
     void wholePlot();
     void samePressIsListedOnce();
     void whatChangedOutlivesClearPlot();
+    void erasedCurvesSaySo();
     void whereCurvesMeet_data();
     void whereCurvesMeet();
     void extremeNumbersReadAsNumbers();
@@ -500,6 +501,29 @@ void TestPlotDescription::whatChangedOutlivesClearPlot()
     QCOMPARE(describePlot(plot), u"Nothing plotted"_s);
     plot.add(press(parabola(-1, 0, 0)));
     QCOMPARE(describePlot(plot).split(u'\n').first(), u"k from 1 to -1: the parabola now opens downward."_s);
+}
+
+// A curve the window lost some of says so until it is pressed again.
+void TestPlotDescription::erasedCurvesSaySo()
+{
+    PlottedCurves plot;
+    PlottedCurve left = press(line(1, 0));
+    left.points = {{-5, -5}, {-4, -4}};
+    PlottedCurve right = press(line(0, 3), u"red"_s);
+    right.points = {{4, 3}, {5, 3}};
+    plot.add(left);
+    plot.add(right);
+    const auto leftOfZero = [](QPointF point) { return point.x() < 0; };
+    QVERIFY(plot.markErased(leftOfZero));
+    QVERIFY(!plot.markErased(leftOfZero)); // nothing more to say
+    const QString erased = u"Erased from the window since, wholly or in part: plot it again to see it."_s;
+    QStringList described = describePlot(plot).split(u'\n');
+    const qsizetype heading = described.indexOf(u"1. Black line: y = x"_s);
+    QCOMPARE(described.mid(heading, 3), (QStringList{u"1. Black line: y = x"_s, erased, u"Rising, slope 1."_s}));
+    QCOMPARE(described.count(erased), 1);
+
+    plot.add(left);
+    QVERIFY(!describePlot(plot).contains(erased));
 }
 
 void TestPlotDescription::whereCurvesMeet_data()
