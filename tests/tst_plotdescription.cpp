@@ -1,3 +1,5 @@
+#include "CurveFixtures.h"
+
 #include "plot/core/ParameterChanges.h"
 #include "plot/core/PlotDescription.h"
 
@@ -13,16 +15,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kLargest = std::numeric_limits<double>::max();
-
-Curve line(double m, double b) { return {Equation::Line, LineParameters{m, b}}; }
-Curve parabola(double k, double a, double b) { return {Equation::Parabola, ParabolaParameters{k, a, b}}; }
-Curve cubic(double a, double h, double k) { return {Equation::Cubic, CubicParameters{a, h, k}}; }
-Curve circle(double h, double k, double r) { return {Equation::Circle, CircleParameters{h, k, r}}; }
-Curve ellipse(double a, double b, double h, double k) { return {Equation::Ellipse, ConicParameters{a, b, h, k}}; }
-Curve hyperbola(double a, double b, double h, double k)
-{
-    return {Equation::Hyperbola, ConicParameters{a, b, h, k}};
-}
 
 // A press as the plot window records it. Only whether the press drew any
 // point counts for the words; a curve that drew some gets one.
@@ -48,7 +40,6 @@ QString lines(const QStringList &lines) { return lines.join(u'\n'); }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Curve)
 Q_DECLARE_METATYPE(PlottedCurve)
 
 class TestPlotDescription : public QObject {
@@ -303,7 +294,7 @@ void TestPlotDescription::changes_data()
         << QStringList{u"k from 1 to 0: the parabola flattens into the horizontal line y = 3"_s};
     QTest::newRow("parabola, k from 0")
         << parabola(0, 2, 3) << parabola(-1, 2, 3)
-        << QStringList{u"k from 0 to -1: the horizontal line bends into a parabola that opens downward, vertex (2, 3)"_s};
+        << QStringList{u"k from 0 to -1: the horizontal line bends into a parabola: opens downward, vertex (2, 3)"_s};
     QTest::newRow("parabola, a") << parabola(1, 0, 0) << parabola(1, 3, 0)
                                  << QStringList{u"a from 0 to 3: the vertex moves 3 to the right, to (3, 0)"_s};
     QTest::newRow("parabola, b") << parabola(1, 3, 0) << parabola(1, 3, -2)
@@ -327,7 +318,7 @@ void TestPlotDescription::changes_data()
                                    << QStringList{u"a from 1 to 0: the cubic flattens into the horizontal line y = 2"_s};
     QTest::newRow("cubic, a from 0")
         << cubic(0, 0, 2) << cubic(1, 0, 2)
-        << QStringList{u"a from 0 to 1: the horizontal line bends into a cubic, rising, inflection point (0, 2)"_s};
+        << QStringList{u"a from 0 to 1: the horizontal line bends into a cubic: rising, inflection point (0, 2)"_s};
     QTest::newRow("cubic, h") << cubic(1, 0, 0) << cubic(1, -1.5, 0)
                               << QStringList{u"h from 0 to -1.5: the inflection point moves 1.5 to the left, to (-1.5, 0)"_s};
     QTest::newRow("cubic, k") << cubic(1, 0, 0) << cubic(1, 0, 2)
