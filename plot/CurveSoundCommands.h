@@ -5,11 +5,12 @@
 #include <QPointF>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 class Desktop;
+class PlotDialogs;
+class PlottedCurves;
 class QAction;
 class QWidget;
 class SoundOutput;
@@ -21,7 +22,8 @@ class SoundOutput;
 class CurveSoundCommands : public QObject {
     Q_OBJECT
 public:
-    CurveSoundCommands(QWidget *window, Desktop &desktop);
+    // The commands are the window's; `plotted` names the sound's file.
+    CurveSoundCommands(QWidget *window, const PlottedCurves &plotted, Desktop &desktop);
     ~CurveSoundCommands() override;
 
     QAction *mnuPlayCurve;
@@ -36,9 +38,8 @@ public:
     // A plot press that failed: what was plotted before stays, the sound stops.
     void stop();
 
-    // Asks where to save the sound: the standard file dialog, unless a test
-    // puts its own in. An empty path when the user cancels.
-    std::function<QString()> chooseSoundFile;
+    // In place of Qt's own file dialog.
+    void setDialogs(std::unique_ptr<PlotDialogs> dialogs);
     // The desktop's sound device, unless a test puts its own in.
     std::unique_ptr<SoundOutput> output;
 
@@ -48,7 +49,10 @@ private:
     // False, after saying so, when no press has plotted anything.
     bool havePlot();
 
+    QWidget *m_window;
+    const PlottedCurves &m_curves;
     Desktop &m_desktop;
+    std::unique_ptr<PlotDialogs> m_dialogs;
     std::vector<QPointF> m_points;
     bool m_plotted = false;
 };

@@ -12,12 +12,11 @@ namespace {
 // sampled and x = 0 never hit exactly.
 constexpr double kFirstX = -20.0;
 constexpr double kLastX = 20.0;
-constexpr double kStep = 0.01;
 
 template <typename AtX>
 void forEachSampleX(AtX atX)
 {
-    for (double x = kFirstX; x <= kLastX; x += kStep)
+    for (double x = kFirstX; x <= kLastX; x += kSampleStep)
         atX(x);
 }
 
