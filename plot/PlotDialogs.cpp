@@ -20,6 +20,8 @@ std::optional<ChosenFile> StandardPlotDialogs::askSaveFile(QWidget *parent, cons
     dialog.setNameFilters(nameFilters);
     dialog.selectNameFilter(nameFilter);
     dialog.setDefaultSuffix(endingOfFilter(nameFilter));
+    // Qt's dialog gives a name that has an ending the chosen type's ending;
+    // one typed without gets it too.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString &filter) { dialog.setDefaultSuffix(endingOfFilter(filter)); });
     const QFileInfo suggested(suggestedPath);

@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -69,12 +70,17 @@ void paintTickLabels(QPainter &painter)
     font.setFamily(QFontInfo(font).family());
     painter.setFont(font);
     painter.setPen(Qt::black);
-    for (const TickLabel &label : tickLabels()) {
-        // Opaque, as on the window, where the y axis's "-2" covers the edge
-        // of the x axis's "2".
-        const QRect rect = tickLabelRect(label);
-        painter.fillRect(rect, Qt::white);
-        painter.drawText(rect, kLabelTextFlags, QString::fromLatin1(label.text));
+    const std::span<const TickLabel> labels = tickLabels();
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        // The window's labels are opaque: where one lies over a label before
+        // it (the y axis's "-2" over the edge of the x axis's "2"), it hides
+        // what it covers.
+        const QRect rect = tickLabelRect(*label);
+        if (std::any_of(labels.begin(), label, [&rect](const TickLabel &below) {
+                return tickLabelRect(below).intersects(rect);
+            }))
+            painter.fillRect(rect, Qt::white);
+        painter.drawText(rect, kLabelTextFlags, QString::fromLatin1(label->text));
     }
 }
 

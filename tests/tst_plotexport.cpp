@@ -15,7 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -224,6 +226,7 @@ private slots:
     void saveOffersANameFromWhatIsPlotted();
     void saveRemembersTheFolderAndType();
     void typedEndingDecidesTheType();
+    void choosingATypeChangesTheEnding();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
     void cancelledDialogsDoNothing();
@@ -729,6 +732,26 @@ void TestPlotExport::typedEndingDecidesTheType()
     command("mnuSavePlot")->trigger();
     QCOMPARE(m_dialogs->saveOffers.value(1).nameFilter, u"PDF document (*.pdf)"_s);
     QCOMPARE(m_dialogs->saveOffers.value(1).suggestedPath, file(u"plot.pdf"_s));
+}
+
+void TestPlotExport::choosingATypeChangesTheEnding()
+{
+    // In Qt's own file dialog, so that the name shown is what gets saved.
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *types = dialog->findChild<QComboBox *>(u"fileTypeCombo"_s))
+            QTest::keyClick(types, Qt::Key_Down); // the next type: PDF
+        static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+    });
+    StandardPlotDialogs dialogs;
+    const QStringList types{u"PNG image (*.png)"_s, u"PDF document (*.pdf)"_s};
+    const std::optional<ChosenFile> chosen =
+        dialogs.askSaveFile(m_plot.get(), u"Save Plot As"_s, file(u"line.png"_s), types, types[0]);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->path, file(u"line.pdf"_s));
+    QCOMPARE(chosen->nameFilter, types[1]);
 }
 
 void TestPlotExport::failedSaveIsReported_data()
