@@ -27,7 +27,6 @@ const QString kWavFilter = QStringLiteral("WAV sound (*.wav)");
 
 CurveSoundCommands::CurveSoundCommands(QWidget *window, const PlottedCurves &plotted, Desktop &desktop)
     : QObject(window),
-      output(std::make_unique<AudioSinkOutput>()),
       m_window(window),
       m_curves(plotted),
       m_desktop(desktop),
@@ -51,21 +50,55 @@ CurveSoundCommands::~CurveSoundCommands() = default;
 
 void CurveSoundCommands::setDialogs(std::unique_ptr<PlotDialogs> dialogs) { m_dialogs = std::move(dialogs); }
 
+void CurveSoundCommands::setOutput(std::unique_ptr<SoundOutput> output) { m_output = std::move(output); }
+
+SoundOutput &CurveSoundCommands::output()
+{
+    if (!m_output)
+        m_output = std::make_unique<AudioSinkOutput>();
+    return *m_output;
+}
+
 void CurveSoundCommands::plotted(std::vector<QPointF> points)
 {
-    output->stop();
+    stop();
     m_points = std::move(points);
     m_plotted = true;
 }
 
 void CurveSoundCommands::cleared()
 {
-    output->stop();
+    stop();
     m_points.clear();
     m_plotted = false;
 }
 
-void CurveSoundCommands::stop() { output->stop(); }
+void CurveSoundCommands::stop()
+{
+    // A device never made has nothing to stop.
+    if (m_output)
+        m_output->stop();
+}
+
+void CurveSoundCommands::playCurve(const std::vector<QPointF> &points)
+{
+    if (m_curveStarted && output().isPlaying()) {
+        stop();
+        return;
+    }
+    m_curveStarted = true;
+    if (!output().start(SynthesizeCurveSound(points)))
+        m_desktop.showMessage(QCoreApplication::applicationName(), kNoSoundDevice);
+}
+
+void CurveSoundCommands::playTone(const Tone &tone, bool withMark)
+{
+    std::vector<std::int16_t> samples = SynthesizeTone(tone);
+    if (withMark)
+        samples = MixSounds(samples, SynthesizeMark(tone.balance));
+    m_curveStarted = false;
+    output().start(samples);
+}
 
 bool CurveSoundCommands::havePlot()
 {
@@ -76,24 +109,19 @@ bool CurveSoundCommands::havePlot()
 
 void CurveSoundCommands::mnuPlayCurveClicked()
 {
-    // A second Play Curve stops the first.
-    if (output->isPlaying()) {
-        output->stop();
-        return;
-    }
-    if (havePlot() && !output->start(SynthesizeCurveSound(m_points)))
-        m_desktop.showMessage(QCoreApplication::applicationName(), kNoSoundDevice);
+    if (havePlot())
+        playCurve(m_points);
 }
 
 void CurveSoundCommands::mnuSaveCurveSoundClicked()
 {
     if (!havePlot())
         return;
-    // Named after the curve it is the sound of: the last one plotted.
-    const std::span<const PlottedCurve> curves = m_curves.curves();
+    // Named after the curve it is the sound of: the last press's.
+    const std::optional<Curve> &pressed = m_curves.latestPress();
     const std::optional<ChosenFile> chosen = dialogMemory().curveSound.ask(
         *m_dialogs, m_window, QStringLiteral("Save Curve Sound As"),
-        suggestedFileName(curves.last(std::min<std::size_t>(curves.size(), 1))), {kWavFilter},
+        suggestedFileName(pressed ? std::vector{pressed->equation} : std::vector<Equation>{}), {kWavFilter},
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (!chosen)
         return;

@@ -6,7 +6,7 @@
 #include "plot/core/PlotGrid.h"
 #include "plot/core/PlotMapping.h"
 #include "plot/core/VisibleCircle.h"
-#include "plot/core/WrittenEquationStandIn.h"
+#include "plot/core/WrittenEquation.h"
 
 #include <QFontInfo>
 #include <QPainter>

@@ -59,9 +59,12 @@ void PlotPictureCommands::mnuCopyPlotClicked()
 
 void PlotPictureCommands::mnuSavePlotClicked()
 {
+    std::vector<Equation> equations;
+    for (const PlottedCurve &plotted : m_plotted.curves())
+        equations.push_back(plotted.curve.equation);
     const std::optional<ChosenFile> chosen =
         dialogMemory().plotPicture.ask(*m_dialogs, &m_window, QStringLiteral("Save Plot As"),
-                                       suggestedFileName(m_plotted.curves()), plotPictureNameFilters(), pictureFolder());
+                                       suggestedFileName(equations), plotPictureNameFilters(), pictureFolder());
     if (!chosen)
         return;
     const CurveInk ink = chosen->nameFilter == kBlackAndWhitePdfFilter ? CurveInk::BlackAndWhite : CurveInk::Colour;

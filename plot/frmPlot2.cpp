@@ -4,7 +4,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
 #include "plot/core/PlotGrid.h"
-#include "plot/core/PlotSummary.h"
+#include "plot/core/PlotDescription.h"
 #include "plot/core/PointFile.h"
 #include "plot/core/Sampling.h"
 #include "plot/CurveSoundCommands.h"
@@ -68,6 +68,10 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     m_sound = new CurveSoundCommands(this, m_plotted, platform.desktop);
     m_contextMenu->menu()->addSeparator();
     m_contextMenu->menu()->addActions(m_sound->actions());
+    m_contextMenu->menu()->addSeparator();
+    m_contextMenu->addCommand("mnuDescribePlot", QStringLiteral("Describe Plot"),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                              [&windows] { windows.open(Form::PlotDescription); });
     raiseWindowedControls();
     setFocusOrder();
     connectControls();
@@ -206,10 +210,22 @@ void frmPlot2::plotThroughPointFile(const Curve &curve)
 void frmPlot2::remember(const Curve &curve, std::vector<QPointF> points)
 {
     PlottedCurve plotted{curve, colorName(), PlotColor.rgb() & 0xFFFFFFu, std::move(points)};
-    // Said when a screen reader asks, not announced.
-    m_canvas->setAccessibleDescription(describePlottedCurve(plotted));
     m_sound->plotted(plotted.points);
     m_plotted.add(std::move(plotted));
+    describe();
+}
+
+void frmPlot2::describe()
+{
+    const QString description = describePlot(m_plotted);
+    // Said when a screen reader asks, not announced.
+    m_canvas->setAccessibleDescription(description);
+    emit described(description);
+}
+
+QString frmPlot2::description() const
+{
+    return m_canvas->accessibleDescription();
 }
 
 QString frmPlot2::colorName() const
@@ -261,5 +277,5 @@ void frmPlot2::cmdClearClicked()
     erasePlot(rect());
     m_sound->cleared();
     m_plotted.clear();
-    m_canvas->setAccessibleDescription(kNothingPlotted);
+    describe();
 }

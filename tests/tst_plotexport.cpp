@@ -72,10 +72,11 @@ const Press kSixDefaultCurves[] = {
     {"Option3", "Option10", "Command7", {}}, {"Option4", "Option11", "Command5", {}},
     {"Option5", "Option12", "Command8", {}}, {"Option6", "Option10", "Command9", {}},
 };
-// Their equations as the legend writes them.
+// The worksheet's equations as the plot's description writes them, numbers
+// to two decimals.
 const QStringList kWorksheetEquations{
-    u"(x - 1.005)²/2² - (y - -1)²/3² = 1"_s, u"(x - -9.005)²/3² + (y - 4)²/2² = 1"_s, u"(x - 6)² + (y - 5)² = 3²"_s,
-    u"y = 1(x - -5)² + -10"_s,             u"y = 0.2(x - 6)³ + -6"_s,               u"y = 20x + 0"_s,
+    u"(x - 1)²/2² - (y + 1)²/3² = 1"_s, u"(x + 9.01)²/3² + (y - 4)²/2² = 1"_s, u"(x - 6)² + (y - 5)² = 3²"_s,
+    u"y = (x + 5)² - 10"_s,             u"y = 0.2(x - 6)³ - 6"_s,             u"y = 20x"_s,
 };
 
 double hyperbolaY(double x, int half) { return -1 + half * 1.5 * std::sqrt((x - 1.005) * (x - 1.005) - 4); }
@@ -689,8 +690,10 @@ void TestPlotExport::saveOffersANameFromWhatIsPlotted_data()
     QTest::newRow("nothing") << QList<Press>{} << u"plot.png"_s;
     QTest::newRow("a hyperbola") << QList<Press>{kHyperbola} << u"hyperbola.png"_s;
     QTest::newRow("a line and a circle") << QList<Press>{kSteepLine, kCircle} << u"line-and-circle.png"_s;
-    QTest::newRow("two ellipses") << QList<Press>{kEllipse, kEllipse} << u"ellipses.png"_s;
-    QTest::newRow("three curves") << QList<Press>{kCubic, kParabola, kCubic} << u"plot.png"_s;
+    QTest::newRow("two ellipses") << QList<Press>{kEllipse, kSixDefaultCurves[2]} << u"ellipses.png"_s;
+    // The same curve in the same colour again is still one curve.
+    QTest::newRow("a curve pressed twice") << QList<Press>{kCubic, kCubic} << u"cubic.png"_s;
+    QTest::newRow("three curves") << QList<Press>{kCubic, kParabola, kSteepLine} << u"plot.png"_s;
 }
 
 void TestPlotExport::saveOffersANameFromWhatIsPlotted()
@@ -875,11 +878,12 @@ void TestPlotExport::menuItemsAreNamed()
         names << items->child(i)->text(QAccessible::Name);
         shortcuts << items->child(i)->text(QAccessible::Accelerator);
     }
-    // The picture's commands, a separator, then the curve's sound.
+    // The picture's commands, a separator, the curve's sound, a separator,
+    // then the plot's description.
     QCOMPARE(names, (QStringList{u"Copy Plot"_s, u"Save Plot As..."_s, u"Print Plot..."_s, QString(), u"Play Curve"_s,
-                                 u"Save Curve Sound As..."_s}));
-    QCOMPARE(shortcuts,
-             (QStringList{u"Ctrl+Shift+C"_s, u"Ctrl+S"_s, u"Ctrl+P"_s, QString(), u"Ctrl+Shift+P"_s, QString()}));
+                                 u"Save Curve Sound As..."_s, QString(), u"Describe Plot"_s}));
+    QCOMPARE(shortcuts, (QStringList{u"Ctrl+Shift+C"_s, u"Ctrl+S"_s, u"Ctrl+P"_s, QString(), u"Ctrl+Shift+P"_s,
+                                     QString(), QString(), u"Ctrl+Shift+D"_s}));
 }
 
 void TestPlotExport::shortcutsWorkFromEveryControl_data()

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // One press of a plot button that drew: the curve, its colour and the points
@@ -23,12 +25,31 @@ struct PlottedCurve {
 // reads it.
 class PlottedCurves {
 public:
-    void add(PlottedCurve curve) { m_curves.push_back(std::move(curve)); }
+    // A press of the same curve in the same colour as one on the plot draws
+    // over it: the plot still holds one such curve, listed where it was
+    // first plotted. Every press counts as the latest, though.
+    void add(PlottedCurve curve)
+    {
+        m_pressBefore = std::exchange(m_latestPress, curve.curve);
+        for (const PlottedCurve &plotted : m_curves) {
+            if (plotted.curve == curve.curve && plotted.rgb == curve.rgb)
+                return;
+        }
+        m_curves.push_back(std::move(curve));
+    }
+    // Takes the curves off the plot. The presses are remembered, so that the
+    // next press can still say what changed since the one before.
     void clear() { m_curves.clear(); }
 
     const std::vector<PlottedCurve> &curves() const { return m_curves; }
     bool empty() const { return m_curves.empty(); }
 
+    // The curves of the last two presses since the plot window opened.
+    const std::optional<Curve> &latestPress() const { return m_latestPress; }
+    const std::optional<Curve> &pressBefore() const { return m_pressBefore; }
+
 private:
     std::vector<PlottedCurve> m_curves;
+    std::optional<Curve> m_latestPress;
+    std::optional<Curve> m_pressBefore;
 };

@@ -17,13 +17,13 @@ QString nameOf(Equation equation)
 
 } // namespace
 
-QString suggestedFileName(std::span<const PlottedCurve> curves)
+QString suggestedFileName(const std::vector<Equation> &equations)
 {
-    if (curves.size() == 1)
-        return nameOf(curves[0].curve.equation);
-    if (curves.size() == 2) {
-        const Equation first = curves[0].curve.equation;
-        const Equation second = curves[1].curve.equation;
+    if (equations.size() == 1)
+        return nameOf(equations[0]);
+    if (equations.size() == 2) {
+        const Equation first = equations[0];
+        const Equation second = equations[1];
         // Every family's plural takes an s.
         return first == second ? nameOf(first) + u's' : nameOf(first) + QStringLiteral("-and-") + nameOf(second);
     }
