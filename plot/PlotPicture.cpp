@@ -30,8 +30,8 @@ constexpr double kCurveWidth = 2;
 constexpr double kTolerance = 0.05;
 
 // Dash patterns for black and white, in curve widths, one for each curve in
-// the order plotted; a ninth curve takes the first again.
-// The legend's line shows each whole at least once.
+// the order plotted; a ninth curve takes the first again. Each repeats
+// within the legend's short line.
 const QList<qreal> kDashPatterns[] = {
     {},                 // solid
     {4, 2},             // dashes
