@@ -3,8 +3,10 @@
 #include "platform/ClassicControls.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
-#include "plot/core/PlotGrid.h"
+#include "platform/core/Twips.h"
 #include "plot/core/PlotDescription.h"
+#include "plot/core/PlotGrid.h"
+#include "plot/core/PlotMapping.h"
 #include "plot/core/PointFile.h"
 #include "plot/core/Sampling.h"
 #include "plot/CurveSoundCommands.h"
@@ -25,6 +27,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +181,15 @@ void frmPlot2::contextMenuEvent(QContextMenuEvent *event)
 void frmPlot2::erasePlot(const QRect &area)
 {
     m_canvas->erase(area);
+    // The pixel a point's dot was stamped on, as the drawing rounds it.
+    const auto lost = [&area](QPointF point) {
+        const QPointF pixel = twipsPointF(MapPointToScreen(point.x(), point.y()));
+        const double column = std::floor(pixel.x() + 0.5);
+        const double row = std::floor(pixel.y() + 0.5);
+        return column >= area.left() && column <= area.right() && row >= area.top() && row <= area.bottom();
+    };
+    if (m_plotted.markErased(lost))
+        describe();
 }
 
 void frmPlot2::uncover(const QRect &area)
@@ -274,8 +287,8 @@ void frmPlot2::Command4Clicked()
 
 void frmPlot2::cmdClearClicked()
 {
+    m_plotted.clear();
     erasePlot(rect());
     m_sound->cleared();
-    m_plotted.clear();
     describe();
 }

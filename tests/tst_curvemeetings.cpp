@@ -1,29 +1,12 @@
+#include "CurveFixtures.h"
+
 #include "plot/core/CurveMeetings.h"
 
 #include <QTest>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Curve line(double m, double b) { return {Equation::Line, LineParameters{m, b}}; }
-Curve parabola(double k, double a, double b) { return {Equation::Parabola, ParabolaParameters{k, a, b}}; }
-Curve cubic(double a, double h, double k) { return {Equation::Cubic, CubicParameters{a, h, k}}; }
-Curve circle(double h, double k, double r) { return {Equation::Circle, CircleParameters{h, k, r}}; }
-Curve ellipse(double a, double b, double h, double k) { return {Equation::Ellipse, ConicParameters{a, b, h, k}}; }
-Curve hyperbola(double a, double b, double h, double k)
-{
-    return {Equation::Hyperbola, ConicParameters{a, b, h, k}};
-}
-
-QString hundredths(double value)
-{
-    const double rounded = double(std::llround(value * 100)) / 100;
-    return QString::number(rounded == 0 ? 0 : rounded);
-}
-QString point(QPointF p) { return u"("_s + hundredths(p.x()) + u", "_s + hundredths(p.y()) + u")"_s; }
 
 // "same curve", "runs together (-1, 3) to (3, 3)", or the points.
 QStringList listing(const CurveMeeting &meeting)
@@ -32,15 +15,13 @@ QStringList listing(const CurveMeeting &meeting)
     if (meeting.sameCurve)
         lines << u"same curve"_s;
     for (const QLineF &run : meeting.runsTogether)
-        lines << u"runs together "_s + point(run.p1()) + u" to "_s + point(run.p2());
+        lines << u"runs together "_s + hundredths(run.p1()) + u" to "_s + hundredths(run.p2());
     for (QPointF p : meeting.points)
-        lines << point(p);
+        lines << hundredths(p);
     return lines;
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Curve)
 
 class TestCurveMeetings : public QObject {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -50,6 +51,7 @@ private slots:
     void descriptionDoesNotInterrupt();
     void curvesPileUpUntilClearPlot();
     void whatAChangeDid();
+    void whatTheRedLinesErased();
     void describePlotOnTheMenu();
     void describePlotFromAnyControl_data();
     void describePlotFromAnyControl();
@@ -202,6 +204,27 @@ void TestDescribePlot::whatAChangeDid()
     click("Command8");
     QCOMPARE(plotAreaLines().first(),
              u"b from 2 to 4: the hyperbola's asymptotes are steeper, slopes ±4 instead of ±2."_s);
+}
+
+// A red line that sweeps over a curve takes it off the window: the curve
+// says so, and the curve elsewhere does not, until the press is repeated.
+void TestDescribePlot::whatTheRedLinesErased()
+{
+    const QString erased = u"Erased from the window since, wholly or in part: plot it again to see it."_s;
+    click("Command2");
+    click("Option2");
+    type("Text7", u"10"_s);
+    type("Text8", u"5"_s);
+    click("Command4");
+    QVERIFY(!plotArea().contains(erased));
+    // The vertical red line from x = -15 to x = 0.
+    control<QScrollBar>("HScroll1")->setValue(5500);
+    QStringList said = plotAreaLines();
+    QCOMPARE(said.count(erased), 1);
+    QCOMPARE(said[said.indexOf(u"1. Black line: y = x"_s) + 1], erased);
+    click("Option1");
+    click("Command2");
+    QVERIFY(!plotArea().contains(erased));
 }
 
 // On the plot window's context menu, last, with its shortcut.

@@ -1,3 +1,5 @@
+#include "CurveFixtures.h"
+
 #include "plot/core/ParameterChanges.h"
 #include "plot/core/PlotDescription.h"
 
@@ -13,16 +15,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kLargest = std::numeric_limits<double>::max();
-
-Curve line(double m, double b) { return {Equation::Line, LineParameters{m, b}}; }
-Curve parabola(double k, double a, double b) { return {Equation::Parabola, ParabolaParameters{k, a, b}}; }
-Curve cubic(double a, double h, double k) { return {Equation::Cubic, CubicParameters{a, h, k}}; }
-Curve circle(double h, double k, double r) { return {Equation::Circle, CircleParameters{h, k, r}}; }
-Curve ellipse(double a, double b, double h, double k) { return {Equation::Ellipse, ConicParameters{a, b, h, k}}; }
-Curve hyperbola(double a, double b, double h, double k)
-{
-    return {Equation::Hyperbola, ConicParameters{a, b, h, k}};
-}
 
 // A press as the plot window records it. Only whether the press drew any
 // point counts for the words; a curve that drew some gets one.
@@ -48,7 +40,6 @@ QString lines(const QStringList &lines) { return lines.join(u'\n'); }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Curve)
 Q_DECLARE_METATYPE(PlottedCurve)
 
 class TestPlotDescription : public QObject {
@@ -65,6 +56,7 @@ private slots:
     void wholePlot();
     void samePressIsListedOnce();
     void whatChangedOutlivesClearPlot();
+    void erasedCurvesSaySo();
     void whereCurvesMeet_data();
     void whereCurvesMeet();
     void extremeNumbersReadAsNumbers();
@@ -302,7 +294,7 @@ void TestPlotDescription::changes_data()
         << QStringList{u"k from 1 to 0: the parabola flattens into the horizontal line y = 3"_s};
     QTest::newRow("parabola, k from 0")
         << parabola(0, 2, 3) << parabola(-1, 2, 3)
-        << QStringList{u"k from 0 to -1: the horizontal line bends into a parabola that opens downward, vertex (2, 3)"_s};
+        << QStringList{u"k from 0 to -1: the horizontal line bends into a parabola: opens downward, vertex (2, 3)"_s};
     QTest::newRow("parabola, a") << parabola(1, 0, 0) << parabola(1, 3, 0)
                                  << QStringList{u"a from 0 to 3: the vertex moves 3 to the right, to (3, 0)"_s};
     QTest::newRow("parabola, b") << parabola(1, 3, 0) << parabola(1, 3, -2)
@@ -326,7 +318,7 @@ void TestPlotDescription::changes_data()
                                    << QStringList{u"a from 1 to 0: the cubic flattens into the horizontal line y = 2"_s};
     QTest::newRow("cubic, a from 0")
         << cubic(0, 0, 2) << cubic(1, 0, 2)
-        << QStringList{u"a from 0 to 1: the horizontal line bends into a cubic, rising, inflection point (0, 2)"_s};
+        << QStringList{u"a from 0 to 1: the horizontal line bends into a cubic: rising, inflection point (0, 2)"_s};
     QTest::newRow("cubic, h") << cubic(1, 0, 0) << cubic(1, -1.5, 0)
                               << QStringList{u"h from 0 to -1.5: the inflection point moves 1.5 to the left, to (-1.5, 0)"_s};
     QTest::newRow("cubic, k") << cubic(1, 0, 0) << cubic(1, 0, 2)
@@ -500,6 +492,29 @@ void TestPlotDescription::whatChangedOutlivesClearPlot()
     QCOMPARE(describePlot(plot), u"Nothing plotted"_s);
     plot.add(press(parabola(-1, 0, 0)));
     QCOMPARE(describePlot(plot).split(u'\n').first(), u"k from 1 to -1: the parabola now opens downward."_s);
+}
+
+// A curve the window lost some of says so until it is pressed again.
+void TestPlotDescription::erasedCurvesSaySo()
+{
+    PlottedCurves plot;
+    PlottedCurve left = press(line(1, 0));
+    left.points = {{-5, -5}, {-4, -4}};
+    PlottedCurve right = press(line(0, 3), u"red"_s);
+    right.points = {{4, 3}, {5, 3}};
+    plot.add(left);
+    plot.add(right);
+    const auto leftOfZero = [](QPointF point) { return point.x() < 0; };
+    QVERIFY(plot.markErased(leftOfZero));
+    QVERIFY(!plot.markErased(leftOfZero)); // nothing more to say
+    const QString erased = u"Erased from the window since, wholly or in part: plot it again to see it."_s;
+    QStringList described = describePlot(plot).split(u'\n');
+    const qsizetype heading = described.indexOf(u"1. Black line: y = x"_s);
+    QCOMPARE(described.mid(heading, 3), (QStringList{u"1. Black line: y = x"_s, erased, u"Rising, slope 1."_s}));
+    QCOMPARE(described.count(erased), 1);
+
+    plot.add(left);
+    QVERIFY(!describePlot(plot).contains(erased));
 }
 
 void TestPlotDescription::whereCurvesMeet_data()

@@ -1,3 +1,5 @@
+#include "CurveFixtures.h"
+
 #include "plot/core/WrittenEquation.h"
 
 #include <QTest>
@@ -10,19 +12,7 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-Curve line(double m, double b) { return {Equation::Line, LineParameters{m, b}}; }
-Curve parabola(double k, double a, double b) { return {Equation::Parabola, ParabolaParameters{k, a, b}}; }
-Curve cubic(double a, double h, double k) { return {Equation::Cubic, CubicParameters{a, h, k}}; }
-Curve circle(double h, double k, double r) { return {Equation::Circle, CircleParameters{h, k, r}}; }
-Curve ellipse(double a, double b, double h, double k) { return {Equation::Ellipse, ConicParameters{a, b, h, k}}; }
-Curve hyperbola(double a, double b, double h, double k)
-{
-    return {Equation::Hyperbola, ConicParameters{a, b, h, k}};
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Curve)
 
 class TestWrittenEquation : public QObject {
     Q_OBJECT

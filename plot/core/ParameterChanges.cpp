@@ -127,8 +127,8 @@ public:
             return u"the "_s + familyName(m_equation) + u" is drawn now: "_s + shapeSummary(m_after, m_equation);
         switch (m_equation) {
         case Equation::Line: return line();
-        case Equation::Parabola: return parabola();
-        case Equation::Cubic: return cubic();
+        case Equation::Parabola:
+        case Equation::Cubic: return poweredCurve();
         case Equation::Circle: return circle();
         case Equation::Ellipse: return ellipse();
         case Equation::Hyperbola: return hyperbola();
@@ -147,9 +147,9 @@ private:
     {
         return u"the horizontal line "_s + moves(step(), false) + u", to "_s + horizontalLine(m_new);
     }
-    QString stillFlat(const QString &flattener) const
+    QString stillFlat() const
     {
-        return u"no change on the plot: with "_s + flattener + u" the curve is the line "_s
+        return u"no change on the plot: with "_s + letterOf(m_equation, 0) + u" = 0 the curve is the line "_s
                + horizontalLine(m_after.centre.y());
     }
     QString onlySizeCounts() const
@@ -174,44 +174,34 @@ private:
         return change + u", turning about "_s + writtenPoint({0, b});
     }
 
-    QString parabola() const
+    // The parabola and the cubic: their first number bends them (flat at 0,
+    // turned over by its sign), the other two move their special point.
+    QString poweredCurve() const
     {
-        const bool flatBefore = m_before.shape == Shape::Line;
+        const bool parabola = m_equation == Equation::Parabola;
+        const QString curve = u"the "_s + familyName(m_equation);
+        const QString point = parabola ? u"the vertex"_s : u"the inflection point"_s;
         const bool flatAfter = m_after.shape == Shape::Line;
         switch (m_index) {
-        case 0:
+        case 0: {
             if (flatAfter)
-                return u"the parabola flattens into the horizontal line "_s + horizontalLine(m_after.centre.y());
-            if (flatBefore)
-                return u"the horizontal line bends into a parabola that "_s + shapeSummary(m_after, m_equation);
-            return u"the parabola "_s
-                   + turned(m_old, m_new, m_new > 0 ? u"opens upward"_s : u"opens downward"_s, QString(),
-                            u"narrower"_s, u"wider"_s);
-        case 1:
-            return flatAfter ? stillFlat(u"k = 0"_s) : movesTo(u"the vertex"_s, true, m_after.centre);
-        default:
-            return flatAfter ? flatLineMoves() : movesTo(u"the vertex"_s, false, m_after.centre);
+                return curve + u" flattens into the horizontal line "_s + horizontalLine(m_after.centre.y());
+            if (m_before.shape == Shape::Line)
+                return u"the horizontal line bends into a "_s + familyName(m_equation) + u": "_s
+                       + shapeSummary(m_after, m_equation);
+            const bool up = m_new > 0;
+            if (parabola)
+                return curve + u' '
+                       + turned(m_old, m_new, up ? u"opens upward"_s : u"opens downward"_s, QString(), u"narrower"_s,
+                                u"wider"_s);
+            return curve + u' '
+                   + turned(m_old, m_new, up ? u"rises"_s : u"falls"_s,
+                            up ? u" instead of falling"_s : u" instead of rising"_s, u"steeper"_s, u"flatter"_s);
         }
-    }
-
-    QString cubic() const
-    {
-        const bool flatBefore = m_before.shape == Shape::Line;
-        const bool flatAfter = m_after.shape == Shape::Line;
-        switch (m_index) {
-        case 0:
-            if (flatAfter)
-                return u"the cubic flattens into the horizontal line "_s + horizontalLine(m_after.centre.y());
-            if (flatBefore)
-                return u"the horizontal line bends into a cubic, "_s + shapeSummary(m_after, m_equation);
-            return u"the cubic "_s
-                   + turned(m_old, m_new, m_new > 0 ? u"rises"_s : u"falls"_s,
-                            m_new > 0 ? u" instead of falling"_s : u" instead of rising"_s, u"steeper"_s,
-                            u"flatter"_s);
         case 1:
-            return flatAfter ? stillFlat(u"a = 0"_s) : movesTo(u"the inflection point"_s, true, m_after.centre);
+            return flatAfter ? stillFlat() : movesTo(point, true, m_after.centre);
         default:
-            return flatAfter ? flatLineMoves() : movesTo(u"the inflection point"_s, false, m_after.centre);
+            return flatAfter ? flatLineMoves() : movesTo(point, false, m_after.centre);
         }
     }
 

@@ -50,6 +50,8 @@ QStringList curveLines(const std::vector<PlottedCurve> &curves, std::size_t inde
     const CurveFeatures features = curveFeatures(plotted.curve);
     QStringList lines{QString::number(index + 1) + u". "_s + capitalized(colouredName(plotted)) + u": "_s
                       + writtenEquation(plotted.curve)};
+    if (plotted.erased)
+        lines << u"Erased from the window since, wholly or in part: plot it again to see it."_s;
     if (fallsBetweenSamples(plotted, features))
         lines << capitalized(kBetweenSamples) + u'.';
     else

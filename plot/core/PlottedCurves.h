@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -18,6 +19,9 @@ struct PlottedCurve {
     QString colorName; // as the colour option says it, in lower case: "blue"
     std::uint32_t rgb; // 0xRRGGBB
     std::vector<QPointF> points;
+    // Since it was drawn, the window lost some of it: a red line swept over
+    // it, or a window covered it. Pressing its plot button again draws it whole.
+    bool erased = false;
 };
 
 // The curves on the plot since the last "Clear Plot", in the order plotted.
@@ -31,11 +35,25 @@ public:
     void add(PlottedCurve curve)
     {
         m_pressBefore = std::exchange(m_latestPress, curve.curve);
-        for (const PlottedCurve &plotted : m_curves) {
-            if (plotted.curve == curve.curve && plotted.rgb == curve.rgb)
+        for (PlottedCurve &plotted : m_curves) {
+            if (plotted.curve == curve.curve && plotted.rgb == curve.rgb) {
+                plotted.erased = false;
                 return;
+            }
         }
         m_curves.push_back(std::move(curve));
+    }
+    // Marks each curve with a point where the window lost what it had drawn.
+    // True when a curve drawn whole until now was marked.
+    template <typename Lost>
+    bool markErased(Lost lostAt)
+    {
+        bool marked = false;
+        for (PlottedCurve &plotted : m_curves) {
+            if (!plotted.erased && std::ranges::any_of(plotted.points, lostAt))
+                marked = plotted.erased = true;
+        }
+        return marked;
     }
     // Takes the curves off the plot. The presses are remembered, so that the
     // next press can still say what changed since the one before.
