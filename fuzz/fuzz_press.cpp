@@ -1,17 +1,23 @@
 // A press of any plot button with any texts in its parameter boxes: the
 // texts read by the number rule, the curve sampled into the point file, the
 // file read back and drawn on a plot layer of the plot window's size (the
-// circle drawn directly). What must hold: no point written that is not a
+// circle drawn directly), and the lines a picture of the plot draws through
+// the points cut to the grid. What must hold: no point written that is not a
 // finite number, every line two numbers the C library reads as the program
-// does, no more lines than samples; no crash and no sanitizer report, huge
-// coordinates included; and a bounded time, which the fuzz run's -timeout
-// enforces.
+// does, no more lines than samples; the lines cut to the grid lie inside it;
+// no crash and no sanitizer report, huge coordinates included; and a bounded
+// time, which the fuzz run's -timeout enforces.
 //
 // Input: the first byte picks the button; the rest is UTF-8 text, NUL
 // between the boxes, in the order the button reads them.
 #include "MemoryChannel.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Twips.h"
+#include "plot/core/CurveLines.h"
+#include "plot/core/PlotGrid.h"
+#include "plot/core/PlotMapping.h"
 #include "plot/core/PointFile.h"
+#include "plot/core/Polyline.h"
 #include "plot/core/Sampling.h"
 #include "plot/PlotDrawing.h"
 #include "plot/PlotLayer.h"
@@ -63,6 +69,26 @@ void checkPointFile(const QByteArray &file)
     }
 }
 
+// The lines a picture draws through the points, cut to the grid as window
+// pixels: every point finite and inside, the ends kept when thinned.
+void checkPictureLines(const PlottedCurve &plotted)
+{
+    const QRectF grid(gridArea());
+    for (const Polyline &line : linesThroughPoints(plotted)) {
+        Polyline pixels;
+        for (const QPointF &point : line)
+            pixels.push_back(twipsPointF(MapPointToScreen(point.x(), point.y())));
+        for (const Polyline &part : clipPolyline(pixels, grid)) {
+            require(!part.empty());
+            for (const QPointF &point : part)
+                require(point.x() >= grid.left() && point.x() <= grid.right() && point.y() >= grid.top() &&
+                        point.y() <= grid.bottom());
+            const Polyline thinned = simplifyPolyline(part, 0.05);
+            require(thinned.front() == part.front() && thinned.back() == part.back());
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -79,18 +105,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     layer.resize({990, 700}, 1);
     layer.erase(QRect(QPoint(0, 0), layer.size()));
 
-    MemoryChannel files;
+    Curve curve;
     switch (data[0] % 6) {
-    case 0: SampleLine(files, kPointFileName, {box[0], box[1]}); break;
-    case 1: SampleParabola(files, kPointFileName, {box[0], box[1], box[2]}); break;
-    case 2: SampleCubic(files, kPointFileName, {box[0], box[1], box[2]}); break;
-    case 3: SampleEllipse(files, kPointFileName, {box[0], box[1], box[2], box[3]}); break;
-    case 4: SampleHyperbola(files, kPointFileName, {box[0], box[1], box[2], box[3]}); break;
-    default:
-        PlotCircle({box[0], box[1], box[2]}, Qt::black, layer);
+    case 0: curve = {Equation::Line, LineParameters{box[0], box[1]}}; break;
+    case 1: curve = {Equation::Parabola, ParabolaParameters{box[0], box[1], box[2]}}; break;
+    case 2: curve = {Equation::Cubic, CubicParameters{box[0], box[1], box[2]}}; break;
+    case 3: curve = {Equation::Ellipse, ConicParameters{box[0], box[1], box[2], box[3]}}; break;
+    case 4: curve = {Equation::Hyperbola, ConicParameters{box[0], box[1], box[2], box[3]}}; break;
+    default: curve = {Equation::Circle, CircleParameters{box[0], box[1], box[2]}}; break;
+    }
+    if (const auto *circle = std::get_if<CircleParameters>(&curve.parameters)) {
+        PlotCircle(*circle, Qt::black, layer);
         return 0;
     }
+    MemoryChannel files;
+    SampleCurve(files, kPointFileName, curve);
     checkPointFile(files.files.value(kPointFileName));
-    PlotPointFile(files, kPointFileName, Qt::black, layer);
+    checkPictureLines({curve, QStringLiteral("black"), 0, PlotPointFile(files, kPointFileName, Qt::black, layer).points});
     return 0;
 }

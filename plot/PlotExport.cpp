@@ -65,7 +65,7 @@ std::optional<QString> writeSvg(const PlotPicture &picture, QIODevice &file)
 
 QStringList plotPictureNameFilters()
 {
-    return {QStringLiteral("PNG image (*.png)"), QStringLiteral("PDF document (*.pdf)"),
+    return {QStringLiteral("PNG image (*.png)"), QStringLiteral("PDF document (*.pdf)"), kBlackAndWhitePdfFilter,
             QStringLiteral("SVG drawing (*.svg)")};
 }
 

@@ -68,8 +68,8 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
     m_contextMenu = new PlotContextMenu(this);
-    m_pictureCommands = new PlotPictureCommands(*this, *m_contextMenu, m_platform.desktop);
-    m_sound = new CurveSoundCommands(this, platform.desktop);
+    m_pictureCommands = new PlotPictureCommands(*this, m_plotted, *m_contextMenu, m_platform.desktop);
+    m_sound = new CurveSoundCommands(this, m_plotted, platform.desktop);
     m_contextMenu->menu()->addSeparator();
     m_contextMenu->menu()->addActions(m_sound->actions());
     m_contextMenu->menu()->addSeparator();
