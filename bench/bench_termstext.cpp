@@ -3,8 +3,8 @@
 // each shape at the largest the program accepts (empty lines, short lines,
 // one long line of words, one word, NUL bytes), up to a window that answers:
 // its first paint, then Ctrl+End and the end of the text painted. Reports the
-// wall time of that and the peak resident memory above a start with the
-// terms the program ships.
+// wall time of that, the process's processor time, and its peak resident
+// memory above a start with the terms the program ships.
 //
 // Needs an X display (run under `xvfb-run -a`): there the text box lays out
 // its text unlike on the offscreen platform, far more slowly for many lines.
@@ -24,6 +24,7 @@
 #include <cstring>
 #include <optional>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -60,6 +61,7 @@ QByteArray licenseText(Shape shape)
 
 struct Start {
     double seconds = 0;
+    double cpuSeconds = 0; // the process's own, all of its life: what a busy machine does not stretch
     long peakKiB = 0;
 };
 
@@ -107,7 +109,10 @@ std::optional<Start> startTerms(const QString &folder)
     }
     std::fclose(lines);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage {};
+    wait4(child, &status, 0, &usage);
+    const auto seconds = [](const timeval &time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     if (!answered || result.peakKiB == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return result;
@@ -157,6 +162,7 @@ void termsWindowAnswers(benchmark::State &state, Shape shape)
     }
     const long shipped = shippedPeakKiB();
     long peakKiB = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         const std::optional<Start> start = startTerms(folder.path());
         if (!start) {
@@ -165,7 +171,9 @@ void termsWindowAnswers(benchmark::State &state, Shape shape)
         }
         state.SetIterationTime(start->seconds);
         peakKiB = std::max(peakKiB, start->peakKiB);
+        cpuSeconds += start->cpuSeconds;
     }
+    state.counters["cpu_ms"] = 1000 * cpuSeconds / double(state.iterations());
     state.counters["lines"] = double(license.count('\n'));
     state.counters["bytes"] = double(license.size());
     state.counters["peak_MiB"] = double(peakKiB) / 1024.0;

@@ -29,7 +29,7 @@ public:
     {
         close();
         m_output = &files[path];
-        m_output->clear();
+        m_output->resize(0); // keeps its room for the next file
     }
 
     bool atEnd() const override { return input().atEnd(); }

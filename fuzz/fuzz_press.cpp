@@ -54,10 +54,10 @@ std::vector<double> sampleXs()
 
 // The points each curve has, by its formula in double precision; a point
 // that is not finite has no place in the file.
-std::vector<Point> expectedPoints(Button button, const double p[4])
+void expectedPoints(Button button, const double p[4], std::vector<Point> &points)
 {
     static const std::vector<double> xs = sampleXs();
-    std::vector<Point> points;
+    points.clear();
     const auto add = [&points](double x, double y) {
         if (std::isfinite(x) && std::isfinite(y))
             points.push_back({x, y});
@@ -87,7 +87,6 @@ std::vector<Point> expectedPoints(Button button, const double p[4])
         }
         }
     }
-    return points;
 }
 
 // A number as written: the C library reads all of it, within half a unit of
@@ -144,8 +143,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(box[i] == number.value || (number.alternative && box[i] == *number.alternative));
     }
 
+    // Kept from one input to the next, with the channel's file: a fuzzer
+    // that allocates less runs more inputs.
+    static std::vector<Point> expected;
+    static std::vector<double> written;
+    static MemoryChannel files;
     const auto button = Button(data[0] % 6);
-    const std::vector<Point> expected = expectedPoints(button, box);
+    expectedPoints(button, box, expected);
     if (button == Button::Circle) {
         const std::vector<QPointF> halves = SampleCircleHalves({box[0], box[1], box[2]});
         require(halves.size() == expected.size());
@@ -154,7 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    MemoryChannel files;
     switch (button) {
     case Button::Line: SampleLine(files, kPointFileName, {box[0], box[1]}); break;
     case Button::Parabola: SampleParabola(files, kPointFileName, {box[0], box[1], box[2]}); break;
@@ -163,8 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     case Button::Hyperbola: SampleHyperbola(files, kPointFileName, {box[0], box[1], box[2], box[3]}); break;
     case Button::Circle: break;
     }
-    std::vector<double> written;
-    written.reserve(2 * expected.size());
+    written.clear();
     checkPointFile(files.files.value(kPointFileName), expected, written);
 
     // Read back as the C library reads what was written, the largest
@@ -172,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<QPointF> points = readPointFile(files, kPointFileName);
     require(points.size() * 2 == written.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-        for (const auto [back, text] : {std::pair{points[i].x(), written[2 * i]}, std::pair{points[i].y(), written[2 * i + 1]}})
+        for (const auto &[back, text] : {std::pair{points[i].x(), written[2 * i]}, std::pair{points[i].y(), written[2 * i + 1]}})
             require(back == text || (std::isinf(text) && std::abs(back) == std::numeric_limits<double>::max()));
     }
     return 0;
