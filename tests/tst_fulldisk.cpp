@@ -41,7 +41,10 @@ constexpr qint64 kKiB = 1024;
 
 // Answers the plot window's dialogs with the files of the test.
 struct AnsweringDialogs : PlotDialogs {
-    QString askSavePath(QWidget *, const QString &, const QString &, const QStringList &) override { return savePath; }
+    QString askSavePath(QWidget *, const QString &, const QString &, const QStringList &) override
+    {
+        return savePath;
+    }
     bool askPrinter(QWidget *, QPrinter &printer) override
     {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -52,7 +55,10 @@ struct AnsweringDialogs : PlotDialogs {
     QString printPath;
 };
 
-QString whySystemCallFailed(const char *what) { return u"%1: %2"_s.arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno))); }
+QString whySystemCallFailed(const char *what)
+{
+    return u"%1: %2"_s.arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
 
 // In one write, as the kernel's files for user namespaces want it.
 bool writeSystemFile(const char *path, const QByteArray &text)
