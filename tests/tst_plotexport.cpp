@@ -476,11 +476,12 @@ void TestPlotExport::menuItemsAreNamed()
         names << items->child(i)->text(QAccessible::Name);
         shortcuts << items->child(i)->text(QAccessible::Accelerator);
     }
-    // The picture's commands, a separator, then the curve's sound.
+    // The picture's commands, a separator, the curve's sound, a separator,
+    // then the plot's description.
     QCOMPARE(names, (QStringList{u"Copy Plot"_s, u"Save Plot As..."_s, u"Print Plot..."_s, QString(), u"Play Curve"_s,
-                                 u"Save Curve Sound As..."_s}));
-    QCOMPARE(shortcuts,
-             (QStringList{u"Ctrl+Shift+C"_s, u"Ctrl+S"_s, u"Ctrl+P"_s, QString(), u"Ctrl+Shift+P"_s, QString()}));
+                                 u"Save Curve Sound As..."_s, QString(), u"Describe Plot"_s}));
+    QCOMPARE(shortcuts, (QStringList{u"Ctrl+Shift+C"_s, u"Ctrl+S"_s, u"Ctrl+P"_s, QString(), u"Ctrl+Shift+P"_s,
+                                     QString(), QString(), u"Ctrl+Shift+D"_s}));
 }
 
 void TestPlotExport::shortcutsWorkFromEveryControl_data()
