@@ -21,5 +21,6 @@ std::optional<QString> savePlotPicture(const PlotPicture &picture, const QString
 QStringList plotPictureNameFilters();
 inline const QString kBlackAndWhitePdfFilter = QStringLiteral("PDF, black and white (*.pdf)");
 
-// Prints the picture on one page, as large as fits and centred.
+// Prints the picture on one page, as large as fits and centred. Printed to a
+// file, the file already there is replaced only once the new one is complete.
 std::optional<QString> printPlotPicture(const PlotPicture &picture, QPrinter &printer);

@@ -4,6 +4,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Twips.h"
+#include "platform/KurvexApplication.h"
 #include "plot/core/PlotDescription.h"
 #include "plot/core/PlotGrid.h"
 #include "plot/core/PlotMapping.h"
@@ -217,6 +218,9 @@ void frmPlot2::plotThroughPointFile(const Curve &curve)
         // Reported rather than fatal: what the learner typed and drew stays.
         m_sound->stop();
         m_platform.desktop.showMessage(QCoreApplication::applicationName(), error.message());
+    } catch (...) {
+        m_sound->stop();
+        KurvexApplication::failWithCurrentException();
     }
 }
 
@@ -279,10 +283,14 @@ void frmPlot2::Command8Clicked()
 
 void frmPlot2::Command4Clicked()
 {
-    const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
-    m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
-    // Heard as its upper and lower halves, like an ellipse.
-    remember({Equation::Circle, circle}, SampleCircleHalves(circle));
+    try {
+        const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
+        m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
+        // Heard as its upper and lower halves, like an ellipse.
+        remember({Equation::Circle, circle}, SampleCircleHalves(circle));
+    } catch (...) {
+        KurvexApplication::failWithCurrentException();
+    }
 }
 
 void frmPlot2::cmdClearClicked()

@@ -24,7 +24,7 @@ template <typename WritePointsAt>
 void sampleCurve(FileChannel &files, const QString &path, WritePointsAt writePointsAt)
 {
     files.close();
-    files.openOutput(path);
+    files.openReplacement(path);
     forEachSampleX(writePointsAt);
     files.close();
 }
