@@ -2,12 +2,15 @@
 
 #include "platform/core/Desktop.h"
 #include "plot/core/CurveSound.h"
+#include "plot/core/PlottedCurves.h"
+#include "plot/core/SuggestedFileName.h"
 #include "plot/core/WavFile.h"
+#include "plot/DialogMemory.h"
+#include "plot/PlotDialogs.h"
 #include "plot/SoundOutput.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -18,24 +21,16 @@ const QString kNothingPlottedMessage =
 const QString kNoSoundDevice = QStringLiteral(
     "There is no sound device to play the curve on. \"Save Curve Sound As...\" writes the sound to a file instead.");
 
-QString askForSoundFile(QWidget *window)
-{
-    QFileDialog dialog(window, QStringLiteral("Save Curve Sound As"),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                       QStringLiteral("WAV sound (*.wav)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("wav"));
-    dialog.selectFile(QStringLiteral("curve.wav"));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-}
+const QString kWavFilter = QStringLiteral("WAV sound (*.wav)");
 
 } // namespace
 
-CurveSoundCommands::CurveSoundCommands(QWidget *window, Desktop &desktop)
+CurveSoundCommands::CurveSoundCommands(QWidget *window, const PlottedCurves &plotted, Desktop &desktop)
     : QObject(window),
-      chooseSoundFile([window] { return askForSoundFile(window); }),
-      output(std::make_unique<AudioSinkOutput>()),
-      m_desktop(desktop)
+      m_window(window),
+      m_curves(plotted),
+      m_desktop(desktop),
+      m_dialogs(std::make_unique<StandardPlotDialogs>())
 {
     setObjectName(QStringLiteral("curveSound"));
     mnuPlayCurve = new QAction(QStringLiteral("Play Curve"), window);
@@ -53,21 +48,57 @@ CurveSoundCommands::CurveSoundCommands(QWidget *window, Desktop &desktop)
 
 CurveSoundCommands::~CurveSoundCommands() = default;
 
+void CurveSoundCommands::setDialogs(std::unique_ptr<PlotDialogs> dialogs) { m_dialogs = std::move(dialogs); }
+
+void CurveSoundCommands::setOutput(std::unique_ptr<SoundOutput> output) { m_output = std::move(output); }
+
+SoundOutput &CurveSoundCommands::output()
+{
+    if (!m_output)
+        m_output = std::make_unique<AudioSinkOutput>();
+    return *m_output;
+}
+
 void CurveSoundCommands::plotted(std::vector<QPointF> points)
 {
-    output->stop();
+    stop();
     m_points = std::move(points);
     m_plotted = true;
 }
 
 void CurveSoundCommands::cleared()
 {
-    output->stop();
+    stop();
     m_points.clear();
     m_plotted = false;
 }
 
-void CurveSoundCommands::stop() { output->stop(); }
+void CurveSoundCommands::stop()
+{
+    // A device never made has nothing to stop.
+    if (m_output)
+        m_output->stop();
+}
+
+void CurveSoundCommands::playCurve(const std::vector<QPointF> &points)
+{
+    if (m_curveStarted && output().isPlaying()) {
+        stop();
+        return;
+    }
+    m_curveStarted = true;
+    if (!output().start(SynthesizeCurveSound(points)))
+        m_desktop.showMessage(QCoreApplication::applicationName(), kNoSoundDevice);
+}
+
+void CurveSoundCommands::playTone(const Tone &tone, bool withMark)
+{
+    std::vector<std::int16_t> samples = SynthesizeTone(tone);
+    if (withMark)
+        samples = MixSounds(samples, SynthesizeMark(tone.balance));
+    m_curveStarted = false;
+    output().start(samples);
+}
 
 bool CurveSoundCommands::havePlot()
 {
@@ -78,23 +109,24 @@ bool CurveSoundCommands::havePlot()
 
 void CurveSoundCommands::mnuPlayCurveClicked()
 {
-    // A second Play Curve stops the first.
-    if (output->isPlaying()) {
-        output->stop();
-        return;
-    }
-    if (havePlot() && !output->start(SynthesizeCurveSound(m_points)))
-        m_desktop.showMessage(QCoreApplication::applicationName(), kNoSoundDevice);
+    if (havePlot())
+        playCurve(m_points);
 }
 
 void CurveSoundCommands::mnuSaveCurveSoundClicked()
 {
     if (!havePlot())
         return;
-    const QString path = chooseSoundFile();
-    if (path.isEmpty())
+    // Named after the curve it is the sound of: the last press's.
+    const std::optional<Curve> &pressed = m_curves.latestPress();
+    const std::optional<ChosenFile> chosen = dialogMemory().curveSound.ask(
+        *m_dialogs, m_window, QStringLiteral("Save Curve Sound As"),
+        suggestedFileName(pressed ? std::vector{pressed->equation} : std::vector<Equation>{}), {kWavFilter},
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!chosen)
         return;
-    if (const auto error = writeWavFile(path, SynthesizeCurveSound(m_points), kSoundChannels, kSoundSampleRate))
+    if (const auto error =
+            writeWavFile(chosen->path, SynthesizeCurveSound(m_points), kSoundChannels, kSoundSampleRate))
         m_desktop.showMessage(QCoreApplication::applicationName(),
-                              QStringLiteral("Could not write %1: %2").arg(path, *error));
+                              QStringLiteral("Could not write %1: %2").arg(chosen->path, *error));
 }

@@ -1,6 +1,6 @@
 #include "plot/PlotCanvas.h"
 
-#include "plot/core/PlotSummary.h"
+#include "plot/core/PlotDescription.h"
 
 #include <QAccessibleWidget>
 #include <QPaintEvent>

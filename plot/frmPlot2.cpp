@@ -3,8 +3,11 @@
 #include "platform/ClassicControls.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/core/Twips.h"
+#include "platform/KurvexApplication.h"
+#include "plot/core/PlotDescription.h"
 #include "plot/core/PlotGrid.h"
-#include "plot/core/PlotSummary.h"
+#include "plot/core/PlotMapping.h"
 #include "plot/core/PointFile.h"
 #include "plot/core/Sampling.h"
 #include "plot/CurveSoundCommands.h"
@@ -25,6 +28,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -64,10 +69,14 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
     m_contextMenu = new PlotContextMenu(this);
-    m_pictureCommands = new PlotPictureCommands(*this, *m_contextMenu, m_platform.desktop);
-    m_sound = new CurveSoundCommands(this, platform.desktop);
+    m_pictureCommands = new PlotPictureCommands(*this, m_plotted, *m_contextMenu, m_platform.desktop);
+    m_sound = new CurveSoundCommands(this, m_plotted, platform.desktop);
     m_contextMenu->menu()->addSeparator();
     m_contextMenu->menu()->addActions(m_sound->actions());
+    m_contextMenu->menu()->addSeparator();
+    m_contextMenu->addCommand("mnuDescribePlot", QStringLiteral("Describe Plot"),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                              [&windows] { windows.open(Form::PlotDescription); });
     raiseWindowedControls();
     setFocusOrder();
     connectControls();
@@ -173,6 +182,15 @@ void frmPlot2::contextMenuEvent(QContextMenuEvent *event)
 void frmPlot2::erasePlot(const QRect &area)
 {
     m_canvas->erase(area);
+    // The pixel a point's dot was stamped on, as the drawing rounds it.
+    const auto lost = [&area](QPointF point) {
+        const QPointF pixel = twipsPointF(MapPointToScreen(point.x(), point.y()));
+        const double column = std::floor(pixel.x() + 0.5);
+        const double row = std::floor(pixel.y() + 0.5);
+        return column >= area.left() && column <= area.right() && row >= area.top() && row <= area.bottom();
+    };
+    if (m_plotted.markErased(lost))
+        describe();
 }
 
 void frmPlot2::uncover(const QRect &area)
@@ -200,16 +218,31 @@ void frmPlot2::plotThroughPointFile(const Curve &curve)
         // Reported rather than fatal: what the learner typed and drew stays.
         m_sound->stop();
         m_platform.desktop.showMessage(QCoreApplication::applicationName(), error.message());
+    } catch (...) {
+        m_sound->stop();
+        KurvexApplication::failWithCurrentException();
     }
 }
 
 void frmPlot2::remember(const Curve &curve, std::vector<QPointF> points)
 {
     PlottedCurve plotted{curve, colorName(), PlotColor.rgb() & 0xFFFFFFu, std::move(points)};
-    // Said when a screen reader asks, not announced.
-    m_canvas->setAccessibleDescription(describePlottedCurve(plotted));
     m_sound->plotted(plotted.points);
     m_plotted.add(std::move(plotted));
+    describe();
+}
+
+void frmPlot2::describe()
+{
+    const QString description = describePlot(m_plotted);
+    // Said when a screen reader asks, not announced.
+    m_canvas->setAccessibleDescription(description);
+    emit described(description);
+}
+
+QString frmPlot2::description() const
+{
+    return m_canvas->accessibleDescription();
 }
 
 QString frmPlot2::colorName() const
@@ -250,16 +283,20 @@ void frmPlot2::Command8Clicked()
 
 void frmPlot2::Command4Clicked()
 {
-    const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
-    m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
-    // Heard as its upper and lower halves, like an ellipse.
-    remember({Equation::Circle, circle}, SampleCircleHalves(circle));
+    try {
+        const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
+        m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
+        // Heard as its upper and lower halves, like an ellipse.
+        remember({Equation::Circle, circle}, SampleCircleHalves(circle));
+    } catch (...) {
+        KurvexApplication::failWithCurrentException();
+    }
 }
 
 void frmPlot2::cmdClearClicked()
 {
+    m_plotted.clear();
     erasePlot(rect());
     m_sound->cleared();
-    m_plotted.clear();
-    m_canvas->setAccessibleDescription(kNothingPlotted);
+    describe();
 }

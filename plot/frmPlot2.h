@@ -37,10 +37,16 @@ public:
 
     // The curves drawn since the last "Clear Plot", in the order plotted.
     const PlottedCurves &plotted() const { return m_plotted; }
+    // The plotted curves in words, as the plot area gives them to a screen reader.
+    QString description() const;
 
     // Takes plotted pixels away (logical pixels of this window).
     void erasePlot(const QRect &area);
     void uncover(const QRect &area) override;
+
+signals:
+    // After each press and "Clear Plot".
+    void described(const QString &description);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -68,6 +74,7 @@ private:
     void plotThroughPointFile(const Curve &curve);
     // What a press drew, for the plot's description and its sound.
     void remember(const Curve &curve, std::vector<QPointF> points);
+    void describe();
     QString colorName() const;
 
     Platform &m_platform;

@@ -1,3 +1,4 @@
+#include "AnsweringDialogs.h"
 #include "WindowFixtures.h"
 
 #include "plot/core/CurveSound.h"
@@ -5,6 +6,7 @@
 #include "plot/core/Sampling.h"
 #include "plot/core/WavFile.h"
 #include "plot/CurveSoundCommands.h"
+#include "plot/DialogMemory.h"
 #include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "plot/SoundOutput.h"
@@ -12,6 +14,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,9 +93,6 @@ private slots:
     void cleanup();
 
     void commandsForTheMenus();
-    void plotIsDescribed_data();
-    void plotIsDescribed();
-    void descriptionDoesNotInterrupt();
     void clearPlotForgetsThePlot();
     void playsWhatThePressReadBack();
     void playsTheCircleAsItsHalves();
@@ -99,6 +100,11 @@ private slots:
     void playCurveShortcutFromAnyControl();
     void whatStopsTheSound_data();
     void whatStopsTheSound();
+    void playsTheCurveAsked();
+    void tones_data();
+    void tones();
+    void curveAfterATone();
+    void toneWithoutASoundDevice();
     void nothingPlottedYet_data();
     void nothingPlottedYet();
     void noSoundDevice();
@@ -106,6 +112,7 @@ private slots:
     void saveCurveSound();
     void saveCurveSoundCancelled();
     void saveCurveSoundFails();
+    void saveCurveSoundOffersANameAndTheLastFolder();
 
 private:
     template <typename Control = QWidget>
@@ -138,8 +145,7 @@ private:
     std::unique_ptr<AppFolder> m_folder;
     RecordingWindows m_windows;
     SoundLog m_sound;
-    QStringList m_choices; // what the file dialog asked for
-    QString m_chosenPath;
+    AnsweringDialogs *m_dialogs = nullptr;
     std::unique_ptr<frmPlot2> m_plot;
 };
 
@@ -153,19 +159,17 @@ void TestCurveSoundCommands::openPlotWindow(bool soundDevice)
 {
     m_plot = showPlotWindow(m_folder->platform, m_windows);
     QVERIFY(m_plot);
-    sound().output = std::make_unique<RecordingOutput>(m_sound, soundDevice);
-    sound().chooseSoundFile = [this] {
-        m_choices.append(m_chosenPath);
-        return m_chosenPath;
-    };
+    sound().setOutput(std::make_unique<RecordingOutput>(m_sound, soundDevice));
+    auto dialogs = std::make_unique<AnsweringDialogs>();
+    m_dialogs = dialogs.get();
+    sound().setDialogs(std::move(dialogs));
 }
 
 void TestCurveSoundCommands::init()
 {
     m_folder = std::make_unique<AppFolder>();
     m_sound = {};
-    m_choices.clear();
-    m_chosenPath.clear();
+    dialogMemory() = {};
     openPlotWindow();
 }
 
@@ -186,72 +190,6 @@ void TestCurveSoundCommands::commandsForTheMenus()
     QCOMPARE(commands[0]->shortcut(), QKeySequence(u"Ctrl+Shift+P"_s));
     QCOMPARE(commands[1]->text(), u"Save Curve Sound As..."_s);
     QVERIFY(commands[1]->shortcut().isEmpty());
-}
-
-void TestCurveSoundCommands::plotIsDescribed_data()
-{
-    QTest::addColumn<QString>("equation");
-    QTest::addColumn<QString>("color");
-    QTest::addColumn<QStringList>("boxes"); // name, text, ...
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("as opened") << "" << "" << QStringList() << ""
-                               << u"Nothing plotted"_s;
-    QTest::newRow("default ellipse in blue")
-        << "Option3" << "Option10" << QStringList() << "Command7"
-        << u"Ellipse, blue, a = 1, b = 2, h = 0, k = 0: 400 points, x from -1 to 1, y from -2 to 2"_s;
-    QTest::newRow("ellipse with a = 0")
-        << "Option3" << "Option10" << QStringList{u"Text15"_s, u"0"_s} << "Command7"
-        << u"Ellipse, blue, a = 0, b = 2, h = 0, k = 0: nothing to draw"_s;
-    QTest::newRow("line as typed, read by the leading-number rule")
-        << "Option1" << "Option8" << QStringList{u"Text5"_s, u"0.5x"_s, u"Text6"_s, u"1e1"_s} << "Command2"
-        << u"Line, red, m = 0.5, b = 10: 4000 points, x from -20 to 20, y from 0 to 20"_s;
-    QTest::newRow("default hyperbola")
-        << "Option5" << "Option12" << QStringList() << "Command8"
-        << u"Hyperbola, cyan, a = 1, b = 2, h = 0, k = 0: 7600 points, x from -20 to 20, y from -39.9 to 39.9"_s;
-    QTest::newRow("parabola")
-        << "Option4" << "Option11" << QStringList{u"Text10"_s, u"-0.5"_s} << "Command5"
-        << u"Parabola, magenta, k = -0.5, a = 0, b = 0: 4000 points, x from -20 to 20, y from -200 to 0"_s;
-    QTest::newRow("cubic") << "Option6" << "Option9" << QStringList{u"Text20"_s, u"1"_s} << "Command9"
-                           << u"Cubic, green, a = 1, h = 1, k = 0: 4000 points, x from -20 to 20, y from -9261 to 6848.2"_s;
-    QTest::newRow("default circle") << "Option2" << "Option7" << QStringList() << "Command4"
-                                    << u"Circle, black, h = 0, k = 0, r = 1: x from -1 to 1, y from -1 to 1"_s;
-}
-
-// The plot area is an element named "Plot" that says what the last press drew.
-void TestCurveSoundCommands::plotIsDescribed()
-{
-    QFETCH(QString, equation);
-    QFETCH(QString, color);
-    QFETCH(QStringList, boxes);
-    QFETCH(QString, button);
-    QFETCH(QString, text);
-
-    if (!equation.isEmpty()) {
-        click(qPrintable(equation));
-        click(qPrintable(color));
-        for (qsizetype i = 0; i + 1 < boxes.size(); i += 2)
-            type(qPrintable(boxes[i]), boxes[i + 1]);
-        click(qPrintable(button));
-    }
-    QCOMPARE(description(), text);
-}
-
-// Said when a screen reader asks for it: the focus stays on the button
-// pressed, and the plot area takes none, so the tab order is as it was.
-void TestCurveSoundCommands::descriptionDoesNotInterrupt()
-{
-    m_plot->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
-    QCOMPARE(QApplication::focusWidget(), control("Command2"));
-    QTest::keyClick(control("Command2"), Qt::Key_Space);
-    QCOMPARE(QApplication::focusWidget(), control("Command2"));
-    QVERIFY(description().startsWith(u"Line, black, m = 1, b = 0: 4000 points"_s));
-    // Met as a picture, which the focus passes by.
-    QAccessibleInterface *plot = accessibleNamed(m_plot.get(), u"Plot"_s);
-    QCOMPARE(plot->role(), QAccessible::Graphic);
-    QVERIFY(!plot->state().focusable);
 }
 
 void TestCurveSoundCommands::clearPlotForgetsThePlot()
@@ -321,6 +259,7 @@ void TestCurveSoundCommands::whatStopsTheSound_data()
     QTest::newRow("a circle press") << "Command4";
     QTest::newRow("Clear Plot") << "cmdClear";
     QTest::newRow("closing the window") << "close";
+    QTest::newRow("a press that fails") << "failing press";
 }
 
 void TestCurveSoundCommands::whatStopsTheSound()
@@ -329,15 +268,89 @@ void TestCurveSoundCommands::whatStopsTheSound()
     click("Command2");
     choosePlayCurve();
     QVERIFY(m_sound.playing);
-    if (what == u"Play Curve"_s)
+    if (what == u"Play Curve"_s) {
         choosePlayCurve();
-    else if (what == u"close"_s)
+    } else if (what == u"close"_s) {
         m_plot.reset();
-    else
+    } else if (what == u"failing press"_s) {
+        // The point file cannot be written where a folder stands in its place.
+        QVERIFY(QFile::remove(m_folder->path(kPointFileName)));
+        QVERIFY(QDir(m_folder->dir.path()).mkdir(kPointFileName));
+        click("Command2");
+        QCOMPARE(m_folder->desktop.messages.size(), 1);
+    } else {
         control<QPushButton>(qPrintable(what))->click();
+    }
     QVERIFY(!m_sound.playing);
     QCOMPARE(m_sound.stops, 1);
     QCOMPARE(m_sound.started.size(), 1); // the second Play Curve did not start it again
+}
+
+// Any curve's points, not only the last press's, as Play Curve plays them:
+// a second call stops the curve.
+void TestCurveSoundCommands::playsTheCurveAsked()
+{
+    click("Command2");
+    const std::vector<QPointF> circle = SampleCircleHalves({2, 1, 4});
+    sound().playCurve(circle);
+    QCOMPARE(m_sound.started.size(), 1);
+    QVERIFY(m_sound.started[0] == SynthesizeCurveSound(circle));
+    sound().playCurve(circle);
+    QVERIFY(!m_sound.playing);
+    QCOMPARE(m_sound.started.size(), 1);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+}
+
+void TestCurveSoundCommands::tones_data()
+{
+    QTest::addColumn<bool>("withMark");
+    QTest::newRow("tone") << false;
+    QTest::newRow("tone with the mark") << true;
+}
+
+// Each call plays at once, cutting the sound before it, a curve or a tone,
+// however fast they come.
+void TestCurveSoundCommands::tones()
+{
+    QFETCH(bool, withMark);
+    const Tone tone = toneAt({-6, -3});
+    Samples expected = SynthesizeTone(tone);
+    if (withMark) {
+        const Samples mark = SynthesizeMark(tone.balance);
+        QVERIFY(mark.size() < expected.size());
+        for (std::size_t i = 0; i < mark.size(); ++i)
+            expected[i] = std::int16_t(std::clamp(expected[i] + mark[i], -32768, 32767));
+    }
+
+    click("Command2");
+    choosePlayCurve();
+    for (int i = 0; i < 30; ++i)
+        sound().playTone(tone, withMark);
+    QCOMPARE(m_sound.started.size(), 31);
+    QCOMPARE(m_sound.stops, 30); // the curve, then each tone but the last
+    QVERIFY(m_sound.playing);
+    QVERIFY(m_sound.started.last() == expected);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+}
+
+// A tone sounding is no curve: Play Curve plays the curve rather than stop.
+void TestCurveSoundCommands::curveAfterATone()
+{
+    click("Command2");
+    sound().playTone(toneAt({1, 1}), false);
+    choosePlayCurve();
+    QCOMPARE(m_sound.started.size(), 2);
+    QVERIFY(m_sound.playing);
+    QVERIFY(m_sound.started[1] == SynthesizeCurveSound(m_plot->plotted().curves().back().points));
+}
+
+// A tone without a device is silent, with no message to take the focus.
+void TestCurveSoundCommands::toneWithoutASoundDevice()
+{
+    openPlotWindow(false);
+    sound().playTone(toneAt({1, 1}), true);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+    QVERIFY(m_sound.started.isEmpty());
 }
 
 void TestCurveSoundCommands::nothingPlottedYet_data()
@@ -350,11 +363,11 @@ void TestCurveSoundCommands::nothingPlottedYet_data()
 void TestCurveSoundCommands::nothingPlottedYet()
 {
     QFETCH(QString, command);
-    m_chosenPath = m_folder->path(u"curve.wav"_s);
+    m_dialogs->savePath = m_folder->path(u"curve.wav"_s);
     this->command(command)->trigger();
     QCOMPARE(m_folder->desktop.messages, QStringList{kNothingPlottedMessage});
     QVERIFY(m_sound.started.isEmpty());
-    QVERIFY(m_choices.isEmpty());
+    QVERIFY(m_dialogs->saveOffers.isEmpty());
     QCOMPARE(description(), u"Nothing plotted"_s);
 }
 
@@ -370,7 +383,7 @@ void TestCurveSoundCommands::noSoundDevice()
              QStringList{u"Kurvex: There is no sound device to play the curve on. \"Save Curve Sound As...\" "
                          "writes the sound to a file instead."_s});
     QCOMPARE(description(), before);
-    m_chosenPath = m_folder->path(u"ellipse.wav"_s);
+    m_dialogs->savePath = m_folder->path(u"ellipse.wav"_s);
     chooseSaveCurveSound();
     QCOMPARE(m_folder->desktop.messages.size(), 1);
     QCOMPARE(m_folder->read(u"ellipse.wav"_s).size(), 44 + kSoundFrames * 4);
@@ -380,23 +393,25 @@ void TestCurveSoundCommands::noSoundDevice()
 // one message, however often it is asked.
 void TestCurveSoundCommands::noSoundDeviceOnThisMachine()
 {
-    sound().output = std::make_unique<AudioSinkOutput>();
+    auto device = std::make_unique<AudioSinkOutput>();
+    const SoundOutput &output = *device;
+    sound().setOutput(std::move(device));
     click("Command2");
     choosePlayCurve();
     choosePlayCurve();
     const QString message = u"Kurvex: There is no sound device to play the curve on. \"Save Curve Sound As...\" "
                             "writes the sound to a file instead."_s;
     QCOMPARE(m_folder->desktop.messages, (QStringList{message, message}));
-    QVERIFY(!sound().output->isPlaying());
+    QVERIFY(!output.isPlaying());
 }
 
 void TestCurveSoundCommands::saveCurveSound()
 {
     click("Option5");
     click("Command8");
-    m_chosenPath = m_folder->path(u"hyperbola.wav"_s);
+    m_dialogs->savePath = m_folder->path(u"hyperbola.wav"_s);
     chooseSaveCurveSound();
-    QCOMPARE(m_choices.size(), 1);
+    QCOMPARE(m_dialogs->saveOffers.size(), 1);
     QVERIFY(m_folder->desktop.messages.isEmpty());
     const std::vector<QPointF> points = readPointFile(m_folder->files, m_folder->path(kPointFileName));
     QCOMPARE(m_folder->read(u"hyperbola.wav"_s),
@@ -408,7 +423,7 @@ void TestCurveSoundCommands::saveCurveSoundCancelled()
 {
     click("Command2");
     chooseSaveCurveSound(); // the dialog gives no path
-    QCOMPARE(m_choices.size(), 1);
+    QCOMPARE(m_dialogs->saveOffers.size(), 1);
     QVERIFY(m_folder->desktop.messages.isEmpty());
     QCOMPARE(QDir(m_folder->dir.path()).entryList(QDir::Files), QStringList{kPointFileName});
 }
@@ -416,12 +431,50 @@ void TestCurveSoundCommands::saveCurveSoundCancelled()
 void TestCurveSoundCommands::saveCurveSoundFails()
 {
     click("Command2");
-    m_chosenPath = m_folder->path(u"no such folder/line.wav"_s);
+    m_dialogs->savePath = m_folder->path(u"no such folder/line.wav"_s);
     chooseSaveCurveSound();
     QCOMPARE(m_folder->desktop.messages.size(), 1);
-    QVERIFY2(m_folder->desktop.messages[0].startsWith(u"Kurvex: Could not write "_s + m_chosenPath + u": "_s),
+    QVERIFY2(m_folder->desktop.messages[0].startsWith(u"Kurvex: Could not write "_s + m_dialogs->savePath + u": "_s),
              qPrintable(m_folder->desktop.messages[0]));
-    QVERIFY(description().startsWith(u"Line, black"_s));
+    QVERIFY(description().contains(u"1. Black line: y = x"_s));
+}
+
+// Named after the curve heard; the first time in the documents folder, then
+// in the folder saved in last, for the rest of the run.
+void TestCurveSoundCommands::saveCurveSoundOffersANameAndTheLastFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    const QTemporaryDir otherHome;
+    qputenv("HOME", QFile::encodeName(otherHome.path()));
+    QDir(otherHome.path()).mkdir(u"Documents"_s);
+    QDir(m_folder->dir.path()).mkdir(u"sounds"_s);
+    QStringList offered;
+    const auto save = [&](const QString &path) {
+        m_dialogs->savePath = path;
+        chooseSaveCurveSound();
+        offered << m_dialogs->saveOffers.last().suggestedPath;
+        QCOMPARE(m_dialogs->saveOffers.last().nameFilters, QStringList{u"WAV sound (*.wav)"_s});
+    };
+
+    click("Option5");
+    click("Command8");
+    save({}); // cancelled: nothing to remember
+    click("Option2");
+    click("Command4");
+    save(m_folder->path(u"sounds/mine.wav"_s));
+    click("Option5");
+    click("Command8"); // heard now, though the plot's curves end with the circle
+    save({});
+    m_plot.reset();
+    openPlotWindow();
+    click("Command2");
+    save({});
+    qputenv("HOME", home);
+
+    QCOMPARE(offered, (QStringList{otherHome.filePath(u"Documents/hyperbola.wav"_s),
+                                   otherHome.filePath(u"Documents/circle.wav"_s),
+                                   m_folder->path(u"sounds/hyperbola.wav"_s), m_folder->path(u"sounds/line.wav"_s)}));
+    QVERIFY(QFileInfo::exists(m_folder->path(u"sounds/mine.wav"_s)));
 }
 
 KURVEX_TEST_MAIN(TestCurveSoundCommands)
