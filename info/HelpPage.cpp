@@ -73,11 +73,15 @@ QAccessibleInterface *accessibleFormula(const QString &className, QObject *objec
 
 } // namespace
 
-HelpPage::HelpPage(const char *name, const QString &caption, const ChildPlacement &placement)
-    : ChildWindow(name, caption, placement)
+void HelpPage::installAccessibility()
 {
     QAccessible::installFactory(accessiblePage);
     QAccessible::installFactory(accessibleFormula);
+}
+
+HelpPage::HelpPage(const char *name, const QString &caption, const ChildPlacement &placement)
+    : ChildWindow(name, caption, placement)
+{
     setBackground(this, kPageColor);
 }
 

@@ -34,6 +34,10 @@ class HelpPage : public ChildWindow {
 public:
     HelpPage(const char *name, const QString &caption, const ChildPlacement &placement);
 
+    // Tells assistive technology how a page and its formulas read; once per
+    // process, before the first page.
+    static void installAccessibility();
+
     // The controls as a screen reader reads them, in order: the pieces of an
     // equation give way to its formula.
     QWidgetList readingOrder() const;

@@ -47,9 +47,10 @@ QAccessibleInterface *accessibleLink(const QString &className, QObject *object)
 
 } // namespace
 
+void LinkLabel::installAccessibility() { QAccessible::installFactory(accessibleLink); }
+
 LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
 {
-    QAccessible::installFactory(accessibleLink);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Reached with Tab only: a click opens it without moving the focus.
     setFocusPolicy(Qt::TabFocus);

@@ -11,6 +11,10 @@ class LinkLabel : public QLabel {
 public:
     explicit LinkLabel(QWidget *parent);
 
+    // Tells assistive technology that the label is a link it can press; once
+    // per process, before the first link.
+    static void installAccessibility();
+
     // Shows the address as a link, keeping the label's top left corner.
     void showAddress(const QString &address);
 

@@ -6,8 +6,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <mutex>
-
 namespace {
 
 // A screen reader meets the plot as a picture (not as an empty filler), named
@@ -21,10 +19,10 @@ QAccessibleInterface *plotPicture(const QString &className, QObject *object)
 
 } // namespace
 
+void PlotCanvas::installAccessibility() { QAccessible::installFactory(plotPicture); }
+
 PlotCanvas::PlotCanvas(QWidget *window) : QWidget(window)
 {
-    static std::once_flag picture;
-    std::call_once(picture, [] { QAccessible::installFactory(plotPicture); });
     setObjectName(QStringLiteral("plotCanvas"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(QStringLiteral("Plot"));

@@ -11,6 +11,10 @@ class PlotCanvas : public QWidget {
 public:
     explicit PlotCanvas(QWidget *window);
 
+    // Tells assistive technology that the canvas is a picture; once per
+    // process, before the first plot window.
+    static void installAccessibility();
+
     PlotLayer &layer() { return m_layer; }
 
     // The one way to take plotted pixels away again (logical pixels).
