@@ -9,7 +9,7 @@ install_missing "${BUILD_PACKAGES[@]}"
 [ -z "${WAYLAND_DISPLAY:-}" ] || install_missing "${WAYLAND_PACKAGES[@]}"
 build="$KURVEX_SOURCE/build"
 echo "Building Kurvex in $build (the first build takes a few minutes)..."
-cmake -S "$KURVEX_SOURCE" -B "$build" >/dev/null
+configure_kurvex "$build"
 cmake --build "$build" -j "$JOBS" --target kurvex >/dev/null
 cd "$build"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
@@ -37,6 +37,8 @@ trap 'echo; echo "Stopping Kurvex and its virtual display."; exit 130' INT TERM 
 # in its file, whatever display it is filed under; the clients look theirs
 # up by the display's number, which is known only once the server has one.
 export XAUTHORITY="$scratch/Xauthority"
+: >"$XAUTHORITY"
+: >"$scratch/server-auth"
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q -f "$scratch/server-auth" add :0 . "$cookie"
 # The server picks a free display and writes its number once it accepts
