@@ -89,10 +89,9 @@ changed=$(dpkg --verify kurvex) || fail "dpkg --verify kurvex failed"
 [ -z "$changed" ] || fail "the installed run changed the package's files: $changed"
 added=$(comm -13 <(dpkg -L kurvex | sort) <(find /usr/lib/kurvex | sort))
 [ -z "$added" ] || fail "the installed run added files to the package's folder: $added"
+# The package has no configuration files: removing it removes it whole.
 "${root[@]}" apt-get -o DPkg::Lock::Timeout=600 remove -y -qq kurvex >/dev/null
-[ ! -e /usr/lib/kurvex ] || fail "removing the package left /usr/lib/kurvex: $(find /usr/lib/kurvex)"
-"${root[@]}" apt-get -o DPkg::Lock::Timeout=600 purge -y -qq kurvex >/dev/null
 installed=
-[ ! -e /usr/lib/kurvex ] || fail "purging the package left /usr/lib/kurvex"
+[ ! -e /usr/lib/kurvex ] || fail "removing the package left /usr/lib/kurvex: $(find /usr/lib/kurvex)"
 
 echo "package check: $(basename "$package") is fine"
