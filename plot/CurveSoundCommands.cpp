@@ -34,7 +34,6 @@ QString askForSoundFile(QWidget *window)
 CurveSoundCommands::CurveSoundCommands(QWidget *window, Desktop &desktop)
     : QObject(window),
       chooseSoundFile([window] { return askForSoundFile(window); }),
-      output(std::make_unique<AudioSinkOutput>()),
       m_desktop(desktop)
 {
     setObjectName(QStringLiteral("curveSound"));
@@ -53,21 +52,55 @@ CurveSoundCommands::CurveSoundCommands(QWidget *window, Desktop &desktop)
 
 CurveSoundCommands::~CurveSoundCommands() = default;
 
+void CurveSoundCommands::setOutput(std::unique_ptr<SoundOutput> output) { m_output = std::move(output); }
+
+SoundOutput &CurveSoundCommands::output()
+{
+    if (!m_output)
+        m_output = std::make_unique<AudioSinkOutput>();
+    return *m_output;
+}
+
 void CurveSoundCommands::plotted(std::vector<QPointF> points)
 {
-    output->stop();
+    stop();
     m_points = std::move(points);
     m_plotted = true;
 }
 
 void CurveSoundCommands::cleared()
 {
-    output->stop();
+    stop();
     m_points.clear();
     m_plotted = false;
 }
 
-void CurveSoundCommands::stop() { output->stop(); }
+void CurveSoundCommands::stop()
+{
+    // A device never made has nothing to stop.
+    if (m_output)
+        m_output->stop();
+}
+
+void CurveSoundCommands::playCurve(const std::vector<QPointF> &points)
+{
+    if (m_curveStarted && output().isPlaying()) {
+        stop();
+        return;
+    }
+    m_curveStarted = true;
+    if (!output().start(SynthesizeCurveSound(points)))
+        m_desktop.showMessage(QCoreApplication::applicationName(), kNoSoundDevice);
+}
+
+void CurveSoundCommands::playTone(const Tone &tone, bool withMark)
+{
+    std::vector<std::int16_t> samples = SynthesizeTone(tone);
+    if (withMark)
+        samples = MixSounds(samples, SynthesizeMark(tone.balance));
+    m_curveStarted = false;
+    output().start(samples);
+}
 
 bool CurveSoundCommands::havePlot()
 {
@@ -78,13 +111,8 @@ bool CurveSoundCommands::havePlot()
 
 void CurveSoundCommands::mnuPlayCurveClicked()
 {
-    // A second Play Curve stops the first.
-    if (output->isPlaying()) {
-        output->stop();
-        return;
-    }
-    if (havePlot() && !output->start(SynthesizeCurveSound(m_points)))
-        m_desktop.showMessage(QCoreApplication::applicationName(), kNoSoundDevice);
+    if (havePlot())
+        playCurve(m_points);
 }
 
 void CurveSoundCommands::mnuSaveCurveSoundClicked()

@@ -13,6 +13,7 @@ class Desktop;
 class QAction;
 class QWidget;
 class SoundOutput;
+struct Tone;
 
 // "Play Curve" (Ctrl+Shift+P anywhere in the plot window) and "Save Curve
 // Sound As...": the curve of the last plot press as sound, played or written
@@ -33,22 +34,38 @@ public:
     void plotted(std::vector<QPointF> points);
     // "Clear Plot": nothing is plotted any more, and the sound stops.
     void cleared();
-    // A plot press that failed: what was plotted before stays, the sound stops.
+    // A plot press that failed: what was plotted before stays, the sound
+    // stops. Stops any sound.
     void stop();
+
+    // Plays a curve's points as "Play Curve" plays the last press's: a
+    // second call while a curve sounds stops it instead.
+    void playCurve(const std::vector<QPointF> &points);
+    // Plays a short tone at once, with the mark of a point of interest over
+    // its start if asked, cutting whatever sounds (a tone or a curve). Calls
+    // as fast as a held key never queue up: each cuts the one before. Where
+    // there is no sound device it plays nothing and says nothing, as a
+    // message at each key would take the focus from the keys.
+    void playTone(const Tone &tone, bool withMark);
 
     // Asks where to save the sound: the standard file dialog, unless a test
     // puts its own in. An empty path when the user cancels.
     std::function<QString()> chooseSoundFile;
-    // The desktop's sound device, unless a test puts its own in.
-    std::unique_ptr<SoundOutput> output;
+    // Plays on the given device instead of the desktop's default one.
+    void setOutput(std::unique_ptr<SoundOutput> output);
 
 private:
     void mnuPlayCurveClicked();
     void mnuSaveCurveSoundClicked();
     // False, after saying so, when no press has plotted anything.
     bool havePlot();
+    // The device, made at the first sound.
+    SoundOutput &output();
 
     Desktop &m_desktop;
+    std::unique_ptr<SoundOutput> m_output;
     std::vector<QPointF> m_points;
     bool m_plotted = false;
+    // What the device plays or last played is a curve, not a tone.
+    bool m_curveStarted = false;
 };

@@ -130,6 +130,26 @@ double staticAt(const Samples &samples, double x)
 
 bool silent(const Samples &samples, int frame) { return samples[2 * std::size_t(frame)] == 0 && samples[2 * std::size_t(frame) + 1] == 0; }
 
+int framesOf(const Samples &samples) { return int(samples.size() / 2); }
+
+// The loudness of a stretch of frames in decibels, left and right together,
+// against one plain tone of the curve's level (0.3, centred or not: the
+// panning keeps left^2 + right^2).
+double decibels(const Samples &samples, int first, int count)
+{
+    const double left = rms(samples, first, count, Left);
+    const double right = rms(samples, first, count, Right);
+    return 10 * std::log10((left * left + right * right) / (0.3 * 0.3 / 2));
+}
+
+// Where the sound is balanced: 0 all left, 1 all right.
+double balanceOf(const Samples &samples, int first, int count)
+{
+    const double left = rms(samples, first, count, Left);
+    const double right = rms(samples, first, count, Right);
+    return right / (left + right);
+}
+
 using Interval = std::pair<double, double>;
 
 } // namespace
@@ -150,6 +170,18 @@ private slots:
     void clickWhenXPassesZero();
     void staticWhereYIsBelowZero_data();
     void staticWhereYIsBelowZero();
+    void evenLoudness_data();
+    void evenLoudness();
+    void oneStaticUnderAllBranches();
+    void fadesInAndOut_data();
+    void fadesInAndOut();
+    void toneOfAPoint_data();
+    void toneOfAPoint();
+    void toneSoundsAsTheSweepAtItsPoint_data();
+    void toneSoundsAsTheSweepAtItsPoint();
+    void toneStatic();
+    void mark();
+    void mixSounds();
     void wavFile();
     void soxReadsTheWavFile();
     void wavFileThatCannotBeWritten();
@@ -331,6 +363,208 @@ void TestCurveSound::staticWhereYIsBelowZero()
         QVERIFY2(measured > 1e-4 && measured < 0.01, qPrintable(QString::number(measured)));
     else
         QVERIFY2(measured < 1e-5, qPrintable(QString::number(measured)));
+}
+
+void TestCurveSound::evenLoudness_data()
+{
+    QTest::addColumn<std::vector<QPointF>>("points");
+    QTest::addColumn<Interval>("stretch"); // where every branch sounds, above y = 0
+
+    QTest::newRow("line, one branch") << line(0, 5) << Interval{-9, -3};
+    QTest::newRow("parabola, one branch") << parabola(0.1, 6, 2) << Interval{3, 9};
+    QTest::newRow("ellipse, two branches from one point") << ellipse(3, 2, -6, 5) << Interval{-9, -3};
+    QTest::newRow("hyperbola, two branches") << hyperbola(1, 1, 6, 3) << Interval{7.05, 9.1};
+    QTest::newRow("circle, two halves") << SampleCircleHalves({-6, 4, 3}) << Interval{-9, -3};
+}
+
+// One branch or two, the curve is as loud as one tone, within 1 dB over the
+// stretch where it sounds.
+void TestCurveSound::evenLoudness()
+{
+    QFETCH(std::vector<QPointF>, points);
+    QFETCH(Interval, stretch);
+
+    const Samples samples = SynthesizeCurveSound(points);
+    const int first = frameAt(stretch.first);
+    const double level = decibels(samples, first, frameAt(stretch.second) - first);
+    QVERIFY2(std::abs(level) < 1, qPrintable(u"%1 dB"_s.arg(level)));
+}
+
+// Two branches below y = 0 have one static, as loud as one branch's.
+void TestCurveSound::oneStaticUnderAllBranches()
+{
+    const double one = staticAt(SynthesizeCurveSound(line(0, -5)), -6);
+    const double two = staticAt(SynthesizeCurveSound(ellipse(3, 2, -6, -5)), -6);
+    QVERIFY2(one > 1e-4, qPrintable(QString::number(one)));
+    QVERIFY2(std::abs(two / one - 1) < 0.1, qPrintable(u"%1 against %2"_s.arg(two).arg(one)));
+}
+
+void TestCurveSound::fadesInAndOut_data()
+{
+    QTest::addColumn<Samples>("samples");
+    QTest::addColumn<Interval>("around"); // x around where the sound starts and stops; tones: all of it
+    QTest::addColumn<double>("highest");  // the highest a sample reaches at full gain, full scale 1
+
+    QTest::newRow("parabola entering and leaving the grid")
+        << SynthesizeCurveSound(parabola(1, 0, 2)) << Interval{-4, 4} << 0.3;
+    // The two tones' powers add up to one tone's, their peaks to more.
+    QTest::newRow("ellipse: two branches at once")
+        << SynthesizeCurveSound(ellipse(1, 2, -6, 5)) << Interval{-8, -4} << 0.3 * std::sqrt(2.0);
+    QTest::newRow("tone") << SynthesizeTone({880, 0.5, 0.1, false}) << Interval{} << 0.3;
+    QTest::newRow("tone with static") << SynthesizeTone({300, -1, 0.1, true}) << Interval{} << 0.35;
+    QTest::newRow("tone too short to reach full gain") << SynthesizeTone({880, 0, 0.003, false}) << Interval{} << 0.3;
+    QTest::newRow("mark") << SynthesizeMark(0) << Interval{} << 0.25;
+}
+
+// A sound starts and stops by fading in and out over 2 ms (88 frames), so
+// that it adds no click of its own: the k-th frame from either end is at most
+// k/88 of full gain (give or take a frame or two of the curve's, silent only
+// by rounding).
+void TestCurveSound::fadesInAndOut()
+{
+    QFETCH(Samples, samples);
+    QFETCH(Interval, around);
+    QFETCH(double, highest);
+
+    int first = 0;
+    int last = framesOf(samples) - 1;
+    if (around != Interval{}) {
+        first = frameAt(around.first);
+        last = frameAt(around.second);
+        while (first < last && silent(samples, first))
+            ++first;
+        while (last > first && silent(samples, last))
+            --last;
+    }
+    QVERIFY(last - first > 88);
+    for (int k = 0; k < 88; ++k) {
+        const double allowed = 32767 * highest * (k + 3) / 88;
+        for (const int frame : {first + k, last - k}) {
+            for (const int channel : {0, 1}) {
+                const int value = std::abs(samples[2 * std::size_t(frame) + channel]);
+                if (value > allowed)
+                    QFAIL(qPrintable(u"frame %1 of %2..%3: %4, at most %5"_s.arg(frame).arg(first).arg(last).arg(value).arg(allowed)));
+            }
+        }
+    }
+}
+
+void TestCurveSound::toneOfAPoint_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<bool>("withStatic");
+
+    QTest::newRow("origin") << QPointF(0, 0) << 220 * std::pow(4.0, 12.0 / 23) << 0.0 << false;
+    QTest::newRow("lowest corner") << QPointF(-15, -12) << 220.0 << -1.0 << true;
+    QTest::newRow("highest corner") << QPointF(15, 11) << 880.0 << 1.0 << false;
+    QTest::newRow("halfway right, just below 0") << QPointF(7.5, -0.01) << 220 * std::pow(4.0, 11.99 / 23) << 0.5 << true;
+    QTest::newRow("above the grid: its top edge") << QPointF(-3, 39.9) << 880.0 << -0.2 << false;
+    QTest::newRow("below the grid, far left: edges") << QPointF(-20, -200) << 220.0 << -1.0 << true;
+    QTest::newRow("far right") << QPointF(19.99, 1) << 220 * std::pow(4.0, 13.0 / 23) << 1.0 << false;
+}
+
+// A tenth of a second at the point's pitch and balance, with static below y = 0.
+void TestCurveSound::toneOfAPoint()
+{
+    QFETCH(QPointF, point);
+    QFETCH(double, pitch);
+    QFETCH(double, balance);
+    QFETCH(bool, withStatic);
+
+    const Tone tone = toneAt(point);
+    QVERIFY2(std::abs(tone.pitch - pitch) < 1e-9 * pitch, qPrintable(QString::number(tone.pitch)));
+    QVERIFY2(std::abs(tone.balance - balance) < 1e-12, qPrintable(QString::number(tone.balance)));
+    QCOMPARE(tone.seconds, 0.1);
+    QCOMPARE(tone.withStatic, withStatic);
+    QCOMPARE(TonePitch(point.y()), tone.pitch);
+    QCOMPARE(ToneBalance(point.x()), tone.balance);
+    QCOMPARE(SynthesizeTone(tone).size(), std::size_t(4410 * 2));
+}
+
+void TestCurveSound::toneSoundsAsTheSweepAtItsPoint_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::newRow("left, high") << QPointF(-12, 9);
+    QTest::newRow("middle, low") << QPointF(-0.5, -10);
+    QTest::newRow("right") << QPointF(6, 2.5);
+}
+
+// What the trace plays at a point and what the sweep of a level line through
+// it plays there agree: the same pitch, balance and loudness.
+void TestCurveSound::toneSoundsAsTheSweepAtItsPoint()
+{
+    QFETCH(QPointF, point);
+
+    Tone tone = toneAt(point);
+    tone.withStatic = false;
+    const Samples heard = SynthesizeTone(tone);
+    const Samples sweep = SynthesizeCurveSound(line(0, point.y()));
+    const int middle = (framesOf(heard) - kWindow) / 2;
+    const int atPoint = frameAt(point.x()) - kWindow / 2;
+
+    const QList<double> pitches = pitchesAt(sweep, point.x());
+    QCOMPARE(pitches.size(), 1);
+    double loudest = 0;
+    double pitch = 0;
+    for (double f = pitches[0] - 5; f <= pitches[0] + 5; f += 0.25) {
+        if (const double measured = strength(heard, middle, f); measured > loudest) {
+            loudest = measured;
+            pitch = f;
+        }
+    }
+    QVERIFY2(std::abs(pitch - pitches[0]) < 0.01 * pitches[0], qPrintable(u"%1 Hz against %2"_s.arg(pitch).arg(pitches[0])));
+    const double balance = balanceOf(heard, middle, kWindow);
+    QVERIFY2(std::abs(balance - balanceOf(sweep, atPoint, kWindow)) < 0.01, qPrintable(QString::number(balance)));
+    const double level = decibels(heard, middle, kWindow) - decibels(sweep, atPoint, kWindow);
+    QVERIFY2(std::abs(level) < 0.5, qPrintable(u"%1 dB"_s.arg(level)));
+}
+
+// A soft static under the tone when asked, none otherwise.
+void TestCurveSound::toneStatic()
+{
+    const auto hiss = [](bool withStatic) {
+        const Samples samples = SynthesizeTone({440, 0, 0.1, withStatic});
+        double sum = 0;
+        for (const double f : {3000.0, 4000.0, 5000.0, 6000.0})
+            sum += strength(samples, (framesOf(samples) - kWindow) / 2, f);
+        return sum / 4;
+    };
+    QVERIFY2(hiss(true) > 1e-4 && hiss(true) < 0.01, qPrintable(QString::number(hiss(true))));
+    QVERIFY2(hiss(false) < 1e-5, qPrintable(QString::number(hiss(false))));
+}
+
+// The mark of a point of interest: short, higher than any tone, and at the
+// balance asked.
+void TestCurveSound::mark()
+{
+    const Samples centred = SynthesizeMark(0);
+    QVERIFY(framesOf(centred) <= kSoundSampleRate / 20);
+    double loudest = 0;
+    double pitch = 0;
+    for (double f = 200; f <= 4000; f += 10) {
+        // The first 20 ms, zeros beyond the mark's end.
+        Samples window = centred;
+        window.resize(2 * kWindow);
+        if (const double measured = strength(window, 0, f); measured > loudest) {
+            loudest = measured;
+            pitch = f;
+        }
+    }
+    QVERIFY2(pitch > 1.5 * 880, qPrintable(u"%1 Hz"_s.arg(pitch)));
+    QVERIFY(rms(centred, 0, framesOf(centred), Both) > 0.02);
+    QCOMPARE(balanceOf(centred, 0, framesOf(centred)), 0.5);
+    QVERIFY(balanceOf(SynthesizeMark(-1), 0, framesOf(centred)) < 0.01);
+    QVERIFY(balanceOf(SynthesizeMark(0.5), 0, framesOf(centred)) > 0.6);
+}
+
+void TestCurveSound::mixSounds()
+{
+    QCOMPARE(MixSounds({1, 2, 3, 4}, {10, 20}), (Samples{11, 22, 3, 4}));
+    QCOMPARE(MixSounds({10, 20}, {1, 2, 3, 4}), (Samples{11, 22, 3, 4}));
+    QCOMPARE(MixSounds({30000, -30000}, {10000, -10000}), (Samples{32767, -32768}));
+    QCOMPARE(MixSounds({}, {}), Samples{});
 }
 
 // Read back field by field: RIFF, 16-bit PCM, stereo, 44.1 kHz, the samples.

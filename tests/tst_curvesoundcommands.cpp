@@ -99,6 +99,11 @@ private slots:
     void playCurveShortcutFromAnyControl();
     void whatStopsTheSound_data();
     void whatStopsTheSound();
+    void playsTheCurveAsked();
+    void tones_data();
+    void tones();
+    void curveAfterATone();
+    void toneWithoutASoundDevice();
     void nothingPlottedYet_data();
     void nothingPlottedYet();
     void noSoundDevice();
@@ -153,7 +158,7 @@ void TestCurveSoundCommands::openPlotWindow(bool soundDevice)
 {
     m_plot = showPlotWindow(m_folder->platform, m_windows);
     QVERIFY(m_plot);
-    sound().output = std::make_unique<RecordingOutput>(m_sound, soundDevice);
+    sound().setOutput(std::make_unique<RecordingOutput>(m_sound, soundDevice));
     sound().chooseSoundFile = [this] {
         m_choices.append(m_chosenPath);
         return m_chosenPath;
@@ -321,6 +326,7 @@ void TestCurveSoundCommands::whatStopsTheSound_data()
     QTest::newRow("a circle press") << "Command4";
     QTest::newRow("Clear Plot") << "cmdClear";
     QTest::newRow("closing the window") << "close";
+    QTest::newRow("a press that fails") << "failing press";
 }
 
 void TestCurveSoundCommands::whatStopsTheSound()
@@ -329,15 +335,89 @@ void TestCurveSoundCommands::whatStopsTheSound()
     click("Command2");
     choosePlayCurve();
     QVERIFY(m_sound.playing);
-    if (what == u"Play Curve"_s)
+    if (what == u"Play Curve"_s) {
         choosePlayCurve();
-    else if (what == u"close"_s)
+    } else if (what == u"close"_s) {
         m_plot.reset();
-    else
+    } else if (what == u"failing press"_s) {
+        // The point file cannot be written where a folder stands in its place.
+        QVERIFY(QFile::remove(m_folder->path(kPointFileName)));
+        QVERIFY(QDir(m_folder->dir.path()).mkdir(kPointFileName));
+        click("Command2");
+        QCOMPARE(m_folder->desktop.messages.size(), 1);
+    } else {
         control<QPushButton>(qPrintable(what))->click();
+    }
     QVERIFY(!m_sound.playing);
     QCOMPARE(m_sound.stops, 1);
     QCOMPARE(m_sound.started.size(), 1); // the second Play Curve did not start it again
+}
+
+// Any curve's points, not only the last press's, as Play Curve plays them:
+// a second call stops the curve.
+void TestCurveSoundCommands::playsTheCurveAsked()
+{
+    click("Command2");
+    const std::vector<QPointF> circle = SampleCircleHalves({2, 1, 4});
+    sound().playCurve(circle);
+    QCOMPARE(m_sound.started.size(), 1);
+    QVERIFY(m_sound.started[0] == SynthesizeCurveSound(circle));
+    sound().playCurve(circle);
+    QVERIFY(!m_sound.playing);
+    QCOMPARE(m_sound.started.size(), 1);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+}
+
+void TestCurveSoundCommands::tones_data()
+{
+    QTest::addColumn<bool>("withMark");
+    QTest::newRow("tone") << false;
+    QTest::newRow("tone with the mark") << true;
+}
+
+// Each call plays at once, cutting the sound before it, a curve or a tone,
+// however fast they come.
+void TestCurveSoundCommands::tones()
+{
+    QFETCH(bool, withMark);
+    const Tone tone = toneAt({-6, -3});
+    Samples expected = SynthesizeTone(tone);
+    if (withMark) {
+        const Samples mark = SynthesizeMark(tone.balance);
+        QVERIFY(mark.size() < expected.size());
+        for (std::size_t i = 0; i < mark.size(); ++i)
+            expected[i] = std::int16_t(std::clamp(expected[i] + mark[i], -32768, 32767));
+    }
+
+    click("Command2");
+    choosePlayCurve();
+    for (int i = 0; i < 30; ++i)
+        sound().playTone(tone, withMark);
+    QCOMPARE(m_sound.started.size(), 31);
+    QCOMPARE(m_sound.stops, 30); // the curve, then each tone but the last
+    QVERIFY(m_sound.playing);
+    QVERIFY(m_sound.started.last() == expected);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+}
+
+// A tone sounding is no curve: Play Curve plays the curve rather than stop.
+void TestCurveSoundCommands::curveAfterATone()
+{
+    click("Command2");
+    sound().playTone(toneAt({1, 1}), false);
+    choosePlayCurve();
+    QCOMPARE(m_sound.started.size(), 2);
+    QVERIFY(m_sound.playing);
+    QVERIFY(m_sound.started[1] == SynthesizeCurveSound(m_plot->plotted().curves().back().points));
+}
+
+// A tone without a device is silent, with no message to take the focus.
+void TestCurveSoundCommands::toneWithoutASoundDevice()
+{
+    openPlotWindow(false);
+    sound().playTone(toneAt({1, 1}), true);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+    QVERIFY(m_sound.started.isEmpty());
 }
 
 void TestCurveSoundCommands::nothingPlottedYet_data()
@@ -380,14 +460,16 @@ void TestCurveSoundCommands::noSoundDevice()
 // one message, however often it is asked.
 void TestCurveSoundCommands::noSoundDeviceOnThisMachine()
 {
-    sound().output = std::make_unique<AudioSinkOutput>();
+    auto device = std::make_unique<AudioSinkOutput>();
+    const SoundOutput &output = *device;
+    sound().setOutput(std::move(device));
     click("Command2");
     choosePlayCurve();
     choosePlayCurve();
     const QString message = u"Kurvex: There is no sound device to play the curve on. \"Save Curve Sound As...\" "
                             "writes the sound to a file instead."_s;
     QCOMPARE(m_folder->desktop.messages, (QStringList{message, message}));
-    QVERIFY(!sound().output->isPlaying());
+    QVERIFY(!output.isPlaying());
 }
 
 void TestCurveSoundCommands::saveCurveSound()

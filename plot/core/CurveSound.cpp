@@ -17,11 +17,12 @@ constexpr double kLonePointReach = kSampleStep / 2;
 constexpr double kLowestPitch = 220.0; // Hz, at the lowest y of the grid
 constexpr double kPitchOctaves = 2.0;  // up to 880 Hz at the highest
 
-// Levels, full scale being 1. Two tones, their static and the click stay
+// Levels, full scale being 1. A tone, the static, the click and a mark stay
 // below full scale wherever they meet.
 constexpr double kToneLevel = 0.3;
 constexpr double kStaticLevel = 0.05;
 constexpr double kClickLevel = 0.25;
+constexpr double kMarkLevel = 0.25;
 
 // A tone fades in and out over 2 ms where its branch starts or stops, so it
 // adds no click of its own.
@@ -30,6 +31,14 @@ constexpr double kFadePerFrame = 1.0 / 88;
 // The click: 3 ms of a 2.5 kHz tone under a smooth window.
 constexpr double kClickPitch = 2500.0;
 constexpr int kClickFrames = 132;
+
+// The mark: a ping an octave above the highest pitch, dying away within 50 ms.
+constexpr double kMarkPitch = 1760.0;
+constexpr double kMarkSeconds = 0.05;
+constexpr double kMarkDecaySeconds = 0.012;
+
+// A trace's tone: long enough to hear its pitch, short enough for a held key.
+constexpr double kTraceToneSeconds = 0.1;
 
 // One period of a sine, looked up with linear interpolation: far cheaper
 // than std::sin per sample, and off by less than a 16-bit step.
@@ -61,22 +70,26 @@ struct TonePoint {
     double phaseStep; // in turns
 };
 
-// The pitch for a y, as a phase step per frame; y beyond the grid counts as
-// its edge, so that steps between neighbours stay finite.
-double phaseStepAt(double y)
+// The pitch for a y, as a phase step per frame.
+double phaseStepAt(double y) { return TonePitch(y) / kSoundSampleRate; }
+
+// A gain moving by one step of a fade towards on (1) or off (0).
+double fadeTowards(double gain, bool on)
 {
-    const double height = std::clamp(y, kSoundLowestY, kSoundHighestY) - kSoundLowestY;
-    const double pitch = kLowestPitch * std::exp2(kPitchOctaves * height / (kSoundHighestY - kSoundLowestY));
-    return pitch / kSoundSampleRate;
+    if (gain == double(on)) // most of the time
+        return gain;
+    return on ? std::min(gain + kFadePerFrame, 1.0) : std::max(gain - kFadePerFrame, 0.0);
 }
 
 // One branch of the curve, played as the sweep moves on frame by frame.
 class Voice {
 public:
+    explicit Voice(double startPhase) : m_phase(startPhase) {}
+
     void addPoint(const TonePoint &point) { m_points.push_back(point); }
 
-    // The voice's sample at x, which never goes back from one call to the next.
-    double next(double x, double noise, const SineTable &sine)
+    // The voice's tone at x, which never goes back from one call to the next.
+    double next(double x, const SineTable &sine)
     {
         if (x >= m_stretchEnd)
             enterStretch(x);
@@ -88,17 +101,22 @@ public:
             m_phaseStep = m_from.phaseStep + m_stepSlope * dx;
             onGrid = y >= kSoundLowestY && y <= kSoundHighestY;
         } // else a tone that stops fades out at its last pitch
-        // Silent and faded out (the static never outlasts the tone): the
-        // phase need not move on, as the tone fades in afresh.
-        if (!onGrid && m_toneGain == 0)
+        m_belowZero = onGrid && y < 0;
+        // Silent and faded out: the phase need not move on, as the tone
+        // fades in afresh.
+        if (!onGrid && m_gain == 0)
             return 0;
-        m_toneGain = fadeTowards(m_toneGain, onGrid);
-        m_staticGain = fadeTowards(m_staticGain, onGrid && y < 0);
+        m_gain = fadeTowards(m_gain, onGrid);
         m_phase += m_phaseStep;
         if (m_phase >= 1)
             m_phase -= 1;
-        return m_toneGain * kToneLevel * sine(m_phase) + m_staticGain * kStaticLevel * noise;
+        return m_gain * kToneLevel * sine(m_phase);
     }
+
+    // How far the tone is faded in, 0 to 1, and whether its branch is below
+    // y = 0 on the grid, at the x last asked.
+    double gain() const { return m_gain; }
+    bool belowZero() const { return m_belowZero; }
 
 private:
     // Finds what the branch does at x and up to where it keeps doing it:
@@ -130,13 +148,6 @@ private:
         }
     }
 
-    static double fadeTowards(double gain, bool on)
-    {
-        if (gain == double(on)) // most of the time
-            return gain;
-        return on ? std::min(gain + kFadePerFrame, 1.0) : std::max(gain - kFadePerFrame, 0.0);
-    }
-
     std::vector<TonePoint> m_points;
     std::size_t m_after = 0; // the first point beyond the sweep
     // The stretch the sweep is in: where it ends, and the line y and the
@@ -147,10 +158,10 @@ private:
     double m_slope = 0;
     double m_stepSlope = 0;
 
-    double m_phase = 0;
+    double m_phase;
     double m_phaseStep = 0;
-    double m_toneGain = 0;
-    double m_staticGain = 0;
+    double m_gain = 0;
+    bool m_belowZero = false;
 };
 
 // The branches of the curve: a run of points with one x gives its first to
@@ -161,8 +172,11 @@ std::vector<Voice> voicesOf(const std::vector<QPointF> &points)
     std::size_t inRun = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         inRun = i > 0 && points[i].x() == points[i - 1].x() ? inRun + 1 : 0;
+        // Two branches that start together at one pitch (an ellipse's end)
+        // start a quarter turn apart, so that together they are no louder
+        // than one.
         if (inRun == voices.size())
-            voices.emplace_back();
+            voices.emplace_back(0.25 * double(inRun % 4));
         voices[inRun].addPoint({points[i].x(), points[i].y(), phaseStepAt(points[i].y())});
     }
     return voices;
@@ -202,17 +216,107 @@ std::int16_t toSample(double value)
     return static_cast<std::int16_t>(static_cast<int>(std::clamp(value, -1.0, 1.0) * 32767.0 + 32768.5) - 32768);
 }
 
+// Left and right gains at equal power for a balance from -1 to +1: the
+// cosine and sine of an angle from 0 to a quarter turn.
+struct Pan {
+    double left, right;
+};
+Pan panAt(double balance)
+{
+    const double angle = (std::clamp(balance, -1.0, 1.0) + 1) * std::numbers::pi / 4;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// Stereo samples of a mono sound of `frames` frames, given frame by frame.
+template <typename ValueAt>
+std::vector<std::int16_t> panned(int frames, double balance, ValueAt valueAt)
+{
+    const Pan pan = panAt(balance);
+    std::vector<std::int16_t> samples(std::size_t(std::max(frames, 0)) * kSoundChannels);
+    for (int frame = 0; frame < frames; ++frame) {
+        const double value = valueAt(frame);
+        samples[2 * std::size_t(frame)] = toSample(value * pan.left);
+        samples[2 * std::size_t(frame) + 1] = toSample(value * pan.right);
+    }
+    return samples;
+}
+
+// The gain of a sound of `frames` frames at a frame: faded in from the
+// first frame and out to the last, as the curve's tones fade.
+double fadedInAndOut(int frame, int frames)
+{
+    return std::min({1.0, (frame + 1) * kFadePerFrame, (frames - frame) * kFadePerFrame});
+}
+
+const SineTable &sineTable()
+{
+    static const SineTable sine;
+    return sine;
+}
+
 } // namespace
+
+double TonePitch(double y)
+{
+    // y beyond the grid counts as its edge, so that pitches stay within
+    // hearing and steps between neighbours stay finite.
+    const double height = std::clamp(y, kSoundLowestY, kSoundHighestY) - kSoundLowestY;
+    return kLowestPitch * std::exp2(kPitchOctaves * height / (kSoundHighestY - kSoundLowestY));
+}
+
+double ToneBalance(double x) { return std::clamp(x / kSoundLastX, -1.0, 1.0); }
+
+Tone toneAt(QPointF point)
+{
+    return {TonePitch(point.y()), ToneBalance(point.x()), kTraceToneSeconds, point.y() < 0};
+}
+
+std::vector<std::int16_t> SynthesizeTone(const Tone &tone)
+{
+    const SineTable &sine = sineTable();
+    const int frames = int(std::lround(tone.seconds * kSoundSampleRate));
+    const double phaseStep = tone.pitch / kSoundSampleRate;
+    double phase = 0;
+    Static noise;
+    return panned(frames, tone.balance, [&](int frame) {
+        phase += phaseStep;
+        phase -= std::floor(phase);
+        const double hiss = noise.next();
+        const double value = kToneLevel * sine(phase) + (tone.withStatic ? kStaticLevel * hiss : 0.0);
+        return fadedInAndOut(frame, frames) * value;
+    });
+}
+
+std::vector<std::int16_t> SynthesizeMark(double balance)
+{
+    const int frames = int(std::lround(kMarkSeconds * kSoundSampleRate));
+    return panned(frames, balance, [frames](int frame) {
+        const double seconds = double(frame) / kSoundSampleRate;
+        return kMarkLevel * fadedInAndOut(frame, frames) * std::exp(-seconds / kMarkDecaySeconds) *
+               std::sin(2 * std::numbers::pi * kMarkPitch * seconds);
+    });
+}
+
+std::vector<std::int16_t> MixSounds(const std::vector<std::int16_t> &first, const std::vector<std::int16_t> &second)
+{
+    const std::vector<std::int16_t> &longer = first.size() >= second.size() ? first : second;
+    const std::vector<std::int16_t> &shorter = first.size() >= second.size() ? second : first;
+    std::vector<std::int16_t> mixed = longer;
+    for (std::size_t i = 0; i < shorter.size(); ++i)
+        mixed[i] = std::int16_t(std::clamp(int(mixed[i]) + int(shorter[i]), -32768, 32767));
+    return mixed;
+}
 
 std::vector<std::int16_t> SynthesizeCurveSound(const std::vector<QPointF> &points)
 {
-    static const SineTable sine;
+    const SineTable &sine = sineTable();
     static const std::array<double, kClickFrames> click = clickSamples();
     constexpr int kClickStart = kSoundFrames / 2; // where x passes 0
     constexpr double kWidth = kSoundLastX - kSoundFirstX;
 
     std::vector<Voice> voices = voicesOf(points);
     Static noise;
+    double staticGain = 0;
     // Panned at equal power: the left and right gains are the cosine and sine
     // of an angle that turns through a quarter turn over the sweep, a little
     // each frame (rounding drifts by less than 1e-10 over the whole sweep).
@@ -224,10 +328,23 @@ std::vector<std::int16_t> SynthesizeCurveSound(const std::vector<QPointF> &point
     std::vector<std::int16_t> samples(std::size_t(kSoundFrames) * kSoundChannels);
     for (int frame = 0; frame < kSoundFrames; ++frame) {
         const double x = kSoundFirstX + kWidth * frame / kSoundFrames;
+        double tones = 0;
+        double power = 0;
+        double highestGain = 0;
+        bool belowZero = false;
+        for (Voice &voice : voices) {
+            tones += voice.next(x, sine);
+            power += voice.gain() * voice.gain();
+            highestGain = std::max(highestGain, voice.gain());
+            belowZero = belowZero || voice.belowZero();
+        }
+        // Tones of different pitches add their powers: the sum is scaled so
+        // that two branches sound as loud as one, faded in and out as one.
+        // The static is one, under all of them.
+        staticGain = fadeTowards(staticGain, belowZero);
         const double hiss = noise.next();
-        double curve = 0;
-        for (Voice &voice : voices)
-            curve += voice.next(x, hiss, sine);
+        const double curve =
+            (power > 0 ? tones * highestGain / std::sqrt(power) : 0.0) + staticGain * kStaticLevel * hiss;
         double left = curve * leftGain;
         double right = curve * rightGain;
         const double turnedLeft = leftGain * panCos - rightGain * panSin;
