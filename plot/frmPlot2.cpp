@@ -1,5 +1,6 @@
 #include "plot/frmPlot2.h"
 
+#include "platform/Announcer.h"
 #include "platform/ClassicControls.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
@@ -13,6 +14,7 @@
 #include "plot/PlotColors.h"
 #include "plot/PlotContextMenu.h"
 #include "plot/PlotDrawing.h"
+#include "plot/PlotExplorer.h"
 #include "plot/PlotPicture.h"
 #include "plot/PlotPictureCommands.h"
 #include "plot/PlotWindowColor.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,7 +39,7 @@ constexpr const char *kTabOrder[] = {
     "Command5", "Text10",   "Text11",   "Text12",   "Command7", "Text15",  "Text16",  "Text17",
     "Text18",   "Command8", "Command9", "Text19",   "Text20",   "Text21",  "Option1", "Option2",
     "Option3",  "Option4",  "Option5",  "Option6",  "VScroll1", "HScroll1", "Text1",  "Text2",
-    "Option7",  "Option8",  "Option9",  "Option10", "Option11", "Option12", "Command1",
+    "Option7",  "Option8",  "Option9",  "Option10", "Option11", "Option12", "Command1", "plotCanvas",
 };
 
 // A parameter box's value at the moment of the press.
@@ -60,14 +63,20 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     LineShape *plusFifteenTick = buildGrid();
     m_panels = std::make_unique<EquationPanels>(this);
     m_colors = std::make_unique<PlotColors>(this);
-    m_redLines = new RedLines(this, plusFifteenTick, [this](const QRect &band) { erasePlot(band); });
+    m_announcer = new Announcer(this);
+    m_redLines = new RedLines(
+        this, plusFifteenTick, [this](const QRect &band) { erasePlot(band); }, *m_announcer);
     // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
     m_contextMenu = new PlotContextMenu(this);
     m_pictureCommands = new PlotPictureCommands(*this, *m_contextMenu, m_platform.desktop);
     m_sound = new CurveSoundCommands(this, platform.desktop);
-    m_contextMenu->menu()->addSeparator();
-    m_contextMenu->menu()->addActions(m_sound->actions());
+    m_explorer = new PlotExplorer(m_canvas, m_plotted, *m_sound, *m_announcer);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addCommands(m_sound->actions());
+    m_contextMenu->addSeparator();
+    m_contextMenu->addCommand("mnuExplorePlot", QStringLiteral("Explore Plot"), QKeySequence(Qt::Key_F6),
+                              [this] { m_canvas->setFocus(Qt::ShortcutFocusReason); });
     raiseWindowedControls();
     setFocusOrder();
     connectControls();
@@ -165,6 +174,13 @@ void frmPlot2::resizeEvent(QResizeEvent *)
     m_canvas->setGeometry(rect());
 }
 
+void frmPlot2::mousePressEvent(QMouseEvent *event)
+{
+    // The plot lets clicks through to the window.
+    if (event->button() != Qt::LeftButton || !m_explorer->clickAt(event->position().toPoint()))
+        ChildWindow::mousePressEvent(event);
+}
+
 void frmPlot2::contextMenuEvent(QContextMenuEvent *event)
 {
     m_contextMenu->open(event);
@@ -173,6 +189,18 @@ void frmPlot2::contextMenuEvent(QContextMenuEvent *event)
 void frmPlot2::erasePlot(const QRect &area)
 {
     m_canvas->erase(area);
+    m_erased.erase(m_plotted, area);
+    updateDescription();
+}
+
+void frmPlot2::updateDescription()
+{
+    // Said when a screen reader asks, not announced.
+    QString description = m_plotted.empty() ? kNothingPlotted : describePlottedCurve(m_plotted.curves().back());
+    if (const QString erased = m_erased.sentence(); !erased.isEmpty())
+        description += QStringLiteral("; ") + erased;
+    if (m_canvas->accessibleDescription() != description)
+        m_canvas->setAccessibleDescription(description);
 }
 
 void frmPlot2::uncover(const QRect &area)
@@ -206,10 +234,12 @@ void frmPlot2::plotThroughPointFile(const Curve &curve)
 void frmPlot2::remember(const Curve &curve, std::vector<QPointF> points)
 {
     PlottedCurve plotted{curve, colorName(), PlotColor.rgb() & 0xFFFFFFu, std::move(points)};
-    // Said when a screen reader asks, not announced.
-    m_canvas->setAccessibleDescription(describePlottedCurve(plotted));
+    m_announcer->announce(describePlottedCurve(plotted));
     m_sound->plotted(plotted.points);
     m_plotted.add(std::move(plotted));
+    m_erased.plotted(m_plotted);
+    updateDescription();
+    m_explorer->plotChanged();
 }
 
 QString frmPlot2::colorName() const
@@ -261,5 +291,8 @@ void frmPlot2::cmdClearClicked()
     erasePlot(rect());
     m_sound->cleared();
     m_plotted.clear();
-    m_canvas->setAccessibleDescription(kNothingPlotted);
+    m_erased.clear();
+    updateDescription();
+    m_explorer->plotChanged();
+    m_announcer->announce(QStringLiteral("Plot cleared"));
 }

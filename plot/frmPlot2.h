@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Platform.h"
+#include "plot/core/ErasedPlot.h"
 #include "plot/core/PlottedCurves.h"
 #include "plot/EquationPanels.h"
 #include "windows/ChildWindow.h"
@@ -9,11 +10,13 @@
 
 #include <memory>
 
+class Announcer;
 class CurveSoundCommands;
 class LineShape;
 class PlotCanvas;
 class PlotColors;
 class PlotContextMenu;
+class PlotExplorer;
 class PlotPictureCommands;
 class RedLines;
 
@@ -45,6 +48,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -68,6 +72,8 @@ private:
     void plotThroughPointFile(const Curve &curve);
     // What a press drew, for the plot's description and its sound.
     void remember(const Curve &curve, std::vector<QPointF> points);
+    // The plot area's description: what is plotted, and what of it is erased.
+    void updateDescription();
     QString colorName() const;
 
     Platform &m_platform;
@@ -76,7 +82,10 @@ private:
     CurveSoundCommands *m_sound = nullptr;
     PlotContextMenu *m_contextMenu = nullptr;
     PlotPictureCommands *m_pictureCommands = nullptr;
+    Announcer *m_announcer = nullptr;
+    PlotExplorer *m_explorer = nullptr;
     std::unique_ptr<EquationPanels> m_panels;
     std::unique_ptr<PlotColors> m_colors;
     PlottedCurves m_plotted;
+    ErasedPlot m_erased;
 };

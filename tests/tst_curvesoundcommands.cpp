@@ -128,8 +128,9 @@ private:
     }
     QAction *command(const QString &text) const
     {
+        // The caption, before the shortcut the menu shows beside it.
         for (QAction *action : m_plot->soundCommands()) {
-            if (action->text() == text)
+            if (action->text().section(u'\t', 0, 0) == text)
                 return action;
         }
         qFatal("no command %s", qPrintable(text));
@@ -182,15 +183,15 @@ void TestCurveSoundCommands::cleanup()
     KURVEX_VERIFY_NO_WINDOW_LEFT();
 }
 
-// For the window's menus: both commands, Play Curve on Ctrl+Shift+P.
+// For the window's menus: both commands, on Ctrl+Shift+P and Ctrl+Shift+S.
 void TestCurveSoundCommands::commandsForTheMenus()
 {
     const QList<QAction *> commands = m_plot->soundCommands();
     QCOMPARE(commands.size(), 2);
-    QCOMPARE(commands[0]->text(), u"Play Curve"_s);
+    QCOMPARE(commands[0]->text(), u"Play Curve\tCtrl+Shift+P"_s);
     QCOMPARE(commands[0]->shortcut(), QKeySequence(u"Ctrl+Shift+P"_s));
-    QCOMPARE(commands[1]->text(), u"Save Curve Sound As..."_s);
-    QVERIFY(commands[1]->shortcut().isEmpty());
+    QCOMPARE(commands[1]->text(), u"Save Curve Sound As...\tCtrl+Shift+S"_s);
+    QCOMPARE(commands[1]->shortcut(), QKeySequence(u"Ctrl+Shift+S"_s));
 }
 
 void TestCurveSoundCommands::plotIsDescribed_data()
@@ -244,7 +245,7 @@ void TestCurveSoundCommands::plotIsDescribed()
 }
 
 // Said when a screen reader asks for it: the focus stays on the button
-// pressed, and the plot area takes none, so the tab order is as it was.
+// pressed. The plot area is a chart, a tab stop of its own.
 void TestCurveSoundCommands::descriptionDoesNotInterrupt()
 {
     m_plot->activateWindow();
@@ -253,10 +254,9 @@ void TestCurveSoundCommands::descriptionDoesNotInterrupt()
     QTest::keyClick(control("Command2"), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), control("Command2"));
     QVERIFY(description().startsWith(u"Line, black, m = 1, b = 0: 4000 points"_s));
-    // Met as a picture, which the focus passes by.
     QAccessibleInterface *plot = accessibleNamed(m_plot.get(), u"Plot"_s);
-    QCOMPARE(plot->role(), QAccessible::Graphic);
-    QVERIFY(!plot->state().focusable);
+    QCOMPARE(plot->role(), QAccessible::Chart);
+    QVERIFY(plot->state().focusable);
 }
 
 void TestCurveSoundCommands::clearPlotForgetsThePlot()
