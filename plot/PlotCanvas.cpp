@@ -10,12 +10,12 @@
 #include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include <cmath>
 
 namespace {
 
+constexpr int kFocusFrameWidth = 2;
 constexpr int kRingRadius = 5;
 constexpr int kRingPen = 2;
 // Between the ring and its coordinates, and around the coordinates' text.
@@ -138,10 +138,11 @@ void PlotCanvas::paintEvent(QPaintEvent *event)
     painter.drawImage(area, m_layer.image(), QRectF(area.topLeft() * ratio, area.size() * ratio));
     if (!hasFocus())
         return;
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = plotArea();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    // A frame of the highlight colour along the area's edge, in the margin
+    // around the grid; like the marker it covers plotted dots, never erases them.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter.drawRect(QRectF(plotArea()).adjusted(kFocusFrameWidth / 2.0, kFocusFrameWidth / 2.0,
+                                                 -kFocusFrameWidth / 2.0, -kFocusFrameWidth / 2.0));
     if (m_tracePoint)
         paintMarker(painter);
 }
@@ -170,12 +171,19 @@ void PlotCanvas::resizeEvent(QResizeEvent *)
 
 void PlotCanvas::focusInEvent(QFocusEvent *)
 {
-    update(plotArea() | markerRect());
+    updateFocusMarks();
 }
 
 void PlotCanvas::focusOutEvent(QFocusEvent *)
 {
-    update(plotArea() | markerRect());
+    updateFocusMarks();
+}
+
+void PlotCanvas::updateFocusMarks()
+{
+    const QRect area = plotArea();
+    const int inside = kFocusFrameWidth;
+    update(QRegion(area).subtracted(area.adjusted(inside, inside, -inside, -inside)) | markerRect());
 }
 
 QAccessibleInterface *accessiblePlotCanvas(const QString &className, QObject *object)

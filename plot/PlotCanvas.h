@@ -46,6 +46,8 @@ protected:
 private:
     // Where the trace marker and its coordinates are painted, in window pixels.
     QRect markerRect() const;
+    // Repaints what shows only while the plot area has the focus.
+    void updateFocusMarks();
     void paintMarker(QPainter &painter) const;
 
     PlotLayer m_layer;
