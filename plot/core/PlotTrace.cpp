@@ -158,6 +158,8 @@ std::optional<TraceStep> PlotTrace::placeNear(QPointF windowPixel, double reachP
     }
     if (!nearest)
         return std::nullopt;
+    // Said in full, the curve with the point: a click may land on any curve.
+    m_curve = -1;
     const auto [curve, branch, index] = *nearest;
     return land(curve, branch, index, false);
 }

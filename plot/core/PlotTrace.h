@@ -52,7 +52,8 @@ public:
     // Nothing when no curve has a point on the grid.
     std::optional<TraceStep> start();
     // Puts the trace on the point of any curve's branch nearest to the given
-    // point of the window (in pixels) on the grid, if one lies within reach.
+    // point of the window (in pixels) on the grid, if one lies within reach,
+    // and says it with its curve.
     std::optional<TraceStep> placeNear(QPointF windowPixel, double reachPixels);
 
     bool isPlaced() const { return m_curve >= 0; }
