@@ -4,7 +4,7 @@
 #include "platform/core/Twips.h"
 #include "plot/core/PlotGrid.h"
 #include "plot/core/PlotMapping.h"
-#include "plot/core/PlotSummary.h"
+#include "plot/core/PlotDescription.h"
 #include "plot/core/WrittenEquation.h"
 
 #include <QAccessibleWidget>

@@ -2,7 +2,7 @@
 
 #include "platform/Announcer.h"
 #include "plot/core/CurveSound.h"
-#include "plot/core/PlotSummary.h"
+#include "plot/core/PlotDescription.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
 
@@ -115,7 +115,7 @@ bool PlotExplorer::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     else if (key == Qt::Key_P)
         m_sound.playCurve(m_trace->curve().points);
     else
-        m_announcer.announce(describePlottedCurve(m_trace->curve()));
+        m_announcer.announce(describeCurve(m_trace->curve()));
     return true;
 }
 

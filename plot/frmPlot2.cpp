@@ -4,8 +4,10 @@
 #include "platform/ClassicControls.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/core/Twips.h"
+#include "plot/core/PlotDescription.h"
 #include "plot/core/PlotGrid.h"
-#include "plot/core/PlotSummary.h"
+#include "plot/core/PlotMapping.h"
 #include "plot/core/PointFile.h"
 #include "plot/core/Sampling.h"
 #include "plot/CurveSoundCommands.h"
@@ -28,6 +30,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +79,9 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     m_contextMenu->addSeparator();
     m_contextMenu->addCommands(m_sound->actions());
     m_contextMenu->addSeparator();
+    m_contextMenu->addCommand("mnuDescribePlot", QStringLiteral("Describe Plot"),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                              [&windows] { windows.open(Form::PlotDescription); });
     m_contextMenu->addCommand("mnuExplorePlot", QStringLiteral("Explore Plot"), QKeySequence(Qt::Key_F6),
                               [this] { m_canvas->setFocus(Qt::ShortcutFocusReason); });
     raiseWindowedControls();
@@ -189,18 +196,15 @@ void frmPlot2::contextMenuEvent(QContextMenuEvent *event)
 void frmPlot2::erasePlot(const QRect &area)
 {
     m_canvas->erase(area);
-    m_erased.erase(m_plotted, area);
-    updateDescription();
-}
-
-void frmPlot2::updateDescription()
-{
-    // Said when a screen reader asks, not announced.
-    QString description = m_plotted.empty() ? kNothingPlotted : describePlottedCurve(m_plotted.curves().back());
-    if (const QString erased = m_erased.sentence(); !erased.isEmpty())
-        description += QStringLiteral("; ") + erased;
-    if (m_canvas->accessibleDescription() != description)
-        m_canvas->setAccessibleDescription(description);
+    // The pixel a point's dot was stamped on, as the drawing rounds it.
+    const auto lost = [&area](QPointF point) {
+        const QPointF pixel = twipsPointF(MapPointToScreen(point.x(), point.y()));
+        const double column = std::floor(pixel.x() + 0.5);
+        const double row = std::floor(pixel.y() + 0.5);
+        return column >= area.left() && column <= area.right() && row >= area.top() && row <= area.bottom();
+    };
+    if (m_plotted.markErased(lost))
+        describe();
 }
 
 void frmPlot2::uncover(const QRect &area)
@@ -234,12 +238,25 @@ void frmPlot2::plotThroughPointFile(const Curve &curve)
 void frmPlot2::remember(const Curve &curve, std::vector<QPointF> points)
 {
     PlottedCurve plotted{curve, colorName(), PlotColor.rgb() & 0xFFFFFFu, std::move(points)};
-    m_announcer->announce(describePlottedCurve(plotted));
+    // Told at once, without the focus leaving the button pressed.
+    m_announcer->announce(plottedSentence(plotted));
     m_sound->plotted(plotted.points);
     m_plotted.add(std::move(plotted));
-    m_erased.plotted(m_plotted);
-    updateDescription();
+    describe();
     m_explorer->plotChanged();
+}
+
+void frmPlot2::describe()
+{
+    const QString description = describePlot(m_plotted);
+    // Said when a screen reader asks, not announced.
+    m_canvas->setAccessibleDescription(description);
+    emit described(description);
+}
+
+QString frmPlot2::description() const
+{
+    return m_canvas->accessibleDescription();
 }
 
 QString frmPlot2::colorName() const
@@ -288,11 +305,10 @@ void frmPlot2::Command4Clicked()
 
 void frmPlot2::cmdClearClicked()
 {
+    m_plotted.clear();
     erasePlot(rect());
     m_sound->cleared();
-    m_plotted.clear();
-    m_erased.clear();
-    updateDescription();
+    describe();
     m_explorer->plotChanged();
     m_announcer->announce(QStringLiteral("Plot cleared"));
 }

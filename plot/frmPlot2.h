@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Platform.h"
-#include "plot/core/ErasedPlot.h"
 #include "plot/core/PlottedCurves.h"
 #include "plot/EquationPanels.h"
 #include "windows/ChildWindow.h"
@@ -40,10 +39,16 @@ public:
 
     // The curves drawn since the last "Clear Plot", in the order plotted.
     const PlottedCurves &plotted() const { return m_plotted; }
+    // The plotted curves in words, as the plot area gives them to a screen reader.
+    QString description() const;
 
     // Takes plotted pixels away (logical pixels of this window).
     void erasePlot(const QRect &area);
     void uncover(const QRect &area) override;
+
+signals:
+    // After each press and "Clear Plot".
+    void described(const QString &description);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -72,8 +77,7 @@ private:
     void plotThroughPointFile(const Curve &curve);
     // What a press drew, for the plot's description and its sound.
     void remember(const Curve &curve, std::vector<QPointF> points);
-    // The plot area's description: what is plotted, and what of it is erased.
-    void updateDescription();
+    void describe();
     QString colorName() const;
 
     Platform &m_platform;
@@ -87,5 +91,4 @@ private:
     std::unique_ptr<EquationPanels> m_panels;
     std::unique_ptr<PlotColors> m_colors;
     PlottedCurves m_plotted;
-    ErasedPlot m_erased;
 };

@@ -5,6 +5,7 @@
 #include "info/frmhelp.h"
 #include "platform/core/Twips.h"
 #include "plot/frmPlot2.h"
+#include "plot/frmPlotDescription.h"
 #include "shell/frmWelcome.h"
 #include "shell/WindowManager.h"
 #include "windows/ChildWindows.h"
@@ -68,7 +69,12 @@ ChildWindow *MDIForm1::create(Form form, Windows &windows)
 {
     switch (form) {
     case Form::Welcome: return new frmWelcome;
-    case Form::Plot: return new frmPlot2(m_platform, windows);
+    case Form::Plot: {
+        auto *plot = new frmPlot2(m_platform, windows);
+        if (auto *description = qobject_cast<frmPlotDescription *>(m_windows->window(Form::PlotDescription)))
+            description->follow(plot);
+        return plot;
+    }
     case Form::GeneralHelp: return new frmhelp(m_platform.desktop, windows);
     case Form::LineHelp: return new frmHelp2(windows);
     case Form::HyperbolaHelp: return new frmHelp3(windows);
@@ -77,6 +83,11 @@ ChildWindow *MDIForm1::create(Form form, Windows &windows)
     case Form::EllipseHelp: return new frmHelp6(windows);
     case Form::ParabolaHelp: return new frmHelp7(windows);
     case Form::About: return new frmAbout(m_platform, windows);
+    case Form::PlotDescription: {
+        auto *description = new frmPlotDescription(windows);
+        description->follow(qobject_cast<frmPlot2 *>(m_windows->window(Form::Plot)));
+        return description;
+    }
     }
     Q_UNREACHABLE();
 }

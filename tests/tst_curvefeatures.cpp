@@ -1,4 +1,5 @@
 #include "CoreTestSupport.h"
+#include "CurveFixtures.h"
 
 #include "plot/core/CurveFeatures.h"
 #include "plot/core/PointFile.h"
@@ -11,31 +12,13 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-Curve line(double m, double b) { return {Equation::Line, LineParameters{m, b}}; }
-Curve parabola(double k, double a, double b) { return {Equation::Parabola, ParabolaParameters{k, a, b}}; }
-Curve cubic(double a, double h, double k) { return {Equation::Cubic, CubicParameters{a, h, k}}; }
-Curve circle(double h, double k, double r) { return {Equation::Circle, CircleParameters{h, k, r}}; }
-Curve ellipse(double a, double b, double h, double k) { return {Equation::Ellipse, ConicParameters{a, b, h, k}}; }
-Curve hyperbola(double a, double b, double h, double k)
-{
-    return {Equation::Hyperbola, ConicParameters{a, b, h, k}};
-}
-
-// Numbers in hundredths, written here by a route of the test's own.
-QString hundredths(double value)
-{
-    const double rounded = double(std::llround(value * 100)) / 100;
-    return QString::number(rounded == 0 ? 0 : rounded);
-}
-QString point(QPointF p) { return u"("_s + hundredths(p.x()) + u", "_s + hundredths(p.y()) + u")"_s; }
-
 // "vertex (1, 3)", "focus (1, 3.13) off the curve", "x-intercept (0, 0) touches";
 // with the branch when it is the second: "vertex (0, 2) branch 1".
 QStringList listing(const CurveFeatures &features)
 {
     QStringList lines;
     for (const Feature &feature : features.features) {
-        QString line = featureName(feature.kind) + u' ' + point(feature.point);
+        QString line = featureName(feature.kind) + u' ' + hundredths(feature.point);
         if (!feature.onCurve)
             line += u" off the curve"_s;
         if (feature.touches)
@@ -95,7 +78,6 @@ bool twoPointsPerX(const Curve &curve)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Curve)
 Q_DECLARE_METATYPE(Shape)
 Q_DECLARE_METATYPE(NothingDrawn)
 
@@ -363,7 +345,7 @@ void TestCurveFeatures::featuresLieOnTheDrawnCurve()
         if (!feature.onCurve || !isOnGrid(feature.point))
             continue;
         const double distance = distanceToBranch(feature.point, points, twoPointsPerX(curve), feature.branch);
-        QVERIFY2(distance <= 0.01 + 1e-9, qPrintable(featureName(feature.kind) + u' ' + point(feature.point)
+        QVERIFY2(distance <= 0.01 + 1e-9, qPrintable(featureName(feature.kind) + u' ' + hundredths(feature.point)
                                                      + u" is "_s + QString::number(distance) + u" away"_s));
         ++checked;
     }
@@ -419,7 +401,7 @@ void TestCurveFeatures::pointsOfInterest()
 
     QStringList found;
     for (const PointOfInterest &p : ::pointsOfInterest(curve))
-        found << p.name + u' ' + point(p.point) + u' ' + QString::number(p.branch);
+        found << p.name + u' ' + hundredths(p.point) + u' ' + QString::number(p.branch);
     QCOMPARE(found, expected);
 }
 

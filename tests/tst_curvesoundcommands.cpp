@@ -53,9 +53,6 @@ private slots:
     void cleanup();
 
     void commandsForTheMenus();
-    void plotIsDescribed_data();
-    void plotIsDescribed();
-    void descriptionDoesNotInterrupt();
     void clearPlotForgetsThePlot();
     void playsWhatThePressReadBack();
     void playsTheCircleAsItsHalves();
@@ -156,71 +153,6 @@ void TestCurveSoundCommands::commandsForTheMenus()
     QCOMPARE(commands[0]->shortcut(), QKeySequence(u"Ctrl+Shift+P"_s));
     QCOMPARE(commands[1]->text(), u"Save Curve Sound As...\tCtrl+Shift+S"_s);
     QCOMPARE(commands[1]->shortcut(), QKeySequence(u"Ctrl+Shift+S"_s));
-}
-
-void TestCurveSoundCommands::plotIsDescribed_data()
-{
-    QTest::addColumn<QString>("equation");
-    QTest::addColumn<QString>("color");
-    QTest::addColumn<QStringList>("boxes"); // name, text, ...
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("as opened") << "" << "" << QStringList() << ""
-                               << u"Nothing plotted"_s;
-    QTest::newRow("default ellipse in blue")
-        << "Option3" << "Option10" << QStringList() << "Command7"
-        << u"Ellipse, blue, a = 1, b = 2, h = 0, k = 0: 400 points, x from -1 to 1, y from -2 to 2"_s;
-    QTest::newRow("ellipse with a = 0")
-        << "Option3" << "Option10" << QStringList{u"Text15"_s, u"0"_s} << "Command7"
-        << u"Ellipse, blue, a = 0, b = 2, h = 0, k = 0: nothing to draw"_s;
-    QTest::newRow("line as typed, read by the leading-number rule")
-        << "Option1" << "Option8" << QStringList{u"Text5"_s, u"0.5x"_s, u"Text6"_s, u"1e1"_s} << "Command2"
-        << u"Line, red, m = 0.5, b = 10: 4000 points, x from -20 to 20, y from 0 to 20"_s;
-    QTest::newRow("default hyperbola")
-        << "Option5" << "Option12" << QStringList() << "Command8"
-        << u"Hyperbola, cyan, a = 1, b = 2, h = 0, k = 0: 7600 points, x from -20 to 20, y from -39.9 to 39.9"_s;
-    QTest::newRow("parabola")
-        << "Option4" << "Option11" << QStringList{u"Text10"_s, u"-0.5"_s} << "Command5"
-        << u"Parabola, magenta, k = -0.5, a = 0, b = 0: 4000 points, x from -20 to 20, y from -200 to 0"_s;
-    QTest::newRow("cubic") << "Option6" << "Option9" << QStringList{u"Text20"_s, u"1"_s} << "Command9"
-                           << u"Cubic, green, a = 1, h = 1, k = 0: 4000 points, x from -20 to 20, y from -9261 to 6848.2"_s;
-    QTest::newRow("default circle") << "Option2" << "Option7" << QStringList() << "Command4"
-                                    << u"Circle, black, h = 0, k = 0, r = 1: x from -1 to 1, y from -1 to 1"_s;
-}
-
-// The plot area is an element named "Plot" that says what the last press drew.
-void TestCurveSoundCommands::plotIsDescribed()
-{
-    QFETCH(QString, equation);
-    QFETCH(QString, color);
-    QFETCH(QStringList, boxes);
-    QFETCH(QString, button);
-    QFETCH(QString, text);
-
-    if (!equation.isEmpty()) {
-        click(qPrintable(equation));
-        click(qPrintable(color));
-        for (qsizetype i = 0; i + 1 < boxes.size(); i += 2)
-            type(qPrintable(boxes[i]), boxes[i + 1]);
-        click(qPrintable(button));
-    }
-    QCOMPARE(description(), text);
-}
-
-// Said when a screen reader asks for it: the focus stays on the button
-// pressed. The plot area is a chart, a tab stop of its own.
-void TestCurveSoundCommands::descriptionDoesNotInterrupt()
-{
-    m_plot->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
-    QCOMPARE(QApplication::focusWidget(), control("Command2"));
-    QTest::keyClick(control("Command2"), Qt::Key_Space);
-    QCOMPARE(QApplication::focusWidget(), control("Command2"));
-    QVERIFY(description().startsWith(u"Line, black, m = 1, b = 0: 4000 points"_s));
-    QAccessibleInterface *plot = accessibleNamed(m_plot.get(), u"Plot"_s);
-    QCOMPARE(plot->role(), QAccessible::Chart);
-    QVERIFY(plot->state().focusable);
 }
 
 void TestCurveSoundCommands::clearPlotForgetsThePlot()
@@ -467,7 +399,7 @@ void TestCurveSoundCommands::saveCurveSoundFails()
     QCOMPARE(m_folder->desktop.messages.size(), 1);
     QVERIFY2(m_folder->desktop.messages[0].startsWith(u"Kurvex: Could not write "_s + m_chosenPath + u": "_s),
              qPrintable(m_folder->desktop.messages[0]));
-    QVERIFY(description().startsWith(u"Line, black"_s));
+    QVERIFY(description().contains(u"1. Black line: y = x"_s));
 }
 
 KURVEX_TEST_MAIN(TestCurveSoundCommands)

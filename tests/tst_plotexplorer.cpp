@@ -189,7 +189,7 @@ void TestPlotExplorer::commandsOnThePlotArea()
     plot("Command2");
     explore();
     press(Qt::Key_Return);
-    QVERIFY2(said().startsWith(u"Line, black, m = 1, b = 0"_s), qPrintable(said()));
+    QVERIFY2(said().startsWith(u"Black line: y = x. Rising, slope 1."_s), qPrintable(said()));
     press(Qt::Key_P);
     QCOMPARE(m_sound.started.size(), 1);
     QVERIFY(m_sound.started.front() == SynthesizeCurveSound(m_plot->plotted().curves().back().points));
@@ -270,7 +270,7 @@ void TestPlotExplorer::plotPressAndClearAreAnnounced()
 {
     control("Command2")->setFocus();
     press(Qt::Key_Space);
-    QVERIFY2(said().startsWith(u"Line, black, m = 1, b = 0"_s), qPrintable(said()));
+    QCOMPARE(said(), u"Black line plotted: rising, slope 1, crosses the y axis at (0, 0)"_s);
     QCOMPARE(QApplication::focusWidget(), control("Command2"));
     plot("cmdClear");
     QCOMPARE(said(), u"Plot cleared"_s);
@@ -285,8 +285,9 @@ void TestPlotExplorer::erasingIsDescribed()
     // x = -11.67 (2000 twips, pixel 133): y = x has dots there from x = -15
     // to -11.66.
     m_plot->redLines()->HScroll1->setValue(2000);
-    QCOMPARE(accessiblePlot()->text(QAccessible::Description),
-             plotted + u"; part of the plot erased between x = -15 and x = -11.66; plot again to restore"_s);
+    QVERIFY2(accessiblePlot()->text(QAccessible::Description)
+                 .contains(u"Part of it erased between x = -15 and x = -11.66; plot again to restore."_s),
+             qPrintable(accessiblePlot()->text(QAccessible::Description)));
     // The trace follows the line as plotted, through the part erased.
     explore();
     press(Qt::Key_Right, Qt::ShiftModifier);
@@ -380,7 +381,8 @@ void TestPlotExplorer::editMenuCarriesThePlotCommands()
     press(Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(!items.isEmpty());
     const QStringList plotCommands{u"Copy Plot"_s, u"Save Plot As..."_s, u"Print Plot..."_s, QString(),
-                                   u"Play Curve"_s, u"Save Curve Sound As..."_s, QString(), u"Explore Plot"_s};
+                                   u"Play Curve"_s, u"Save Curve Sound As..."_s, QString(), u"Describe Plot"_s,
+                                   u"Explore Plot"_s};
     QCOMPARE(items.mid(items.size() - plotCommands.size()), plotCommands);
     if (editMenu) {
         QVERIFY2(items.size() > plotCommands.size() + 1, qPrintable(items.join(u", ")));

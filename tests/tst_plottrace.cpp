@@ -1,7 +1,5 @@
 #include "CoreTestSupport.h"
 
-#include "platform/core/Twips.h"
-#include "plot/core/ErasedPlot.h"
 #include "plot/core/PlotTrace.h"
 #include "plot/core/PointFile.h"
 #include "plot/core/Sampling.h"
@@ -54,8 +52,6 @@ private slots:
     void nothingOnTheGrid();
     void clickPlacesTheTraceOnTheNearestPoint();
     void pointsOfInterestSoundTheirMark();
-    void erasedPartIsSaid();
-    void plottingAgainRestores();
 };
 
 void TestPlotTrace::walk_data()
@@ -224,44 +220,6 @@ void TestPlotTrace::pointsOfInterestSoundTheirMark()
     // Stepping back onto the vertex finds it again.
     QVERIFY(trace.move(TraceMove::Left).pointOfInterest);
     QCOMPARE(trace.here().words, u"black parabola, vertex, x-intercept, y-intercept, x 0, y 0"_s);
-}
-
-void TestPlotTrace::erasedPartIsSaid()
-{
-    PlottedCurves plotted = plotOf({pressed(kDiagonal)});
-    ErasedPlot erased;
-    QCOMPARE(erased.sentence(), QString());
-    // Where nothing is plotted: x from 11.7 to 14.2, y below -18.
-    erased.erase(plotted, QRect(QPoint(600, 600), QPoint(650, 650)));
-    QCOMPARE(erased.sentence(), QString());
-    // The band a vertical red line sweeps from x = -15 (1000 twips, pixel 67)
-    // to x = -0.97 (5209 twips, pixel 347): y = x has dots there from x = -15
-    // to -0.96, whose dot is set on pixel 347 too.
-    erased.erase(plotted, QRect(QPoint(twipsToPixels(1000), 8), QPoint(twipsToPixels(5209), 536)));
-    QCOMPARE(erased.sentence(), u"part of the plot erased between x = -15 and x = -0.96; plot again to restore"_s);
-    // A curve plotted afterwards is whole, and the sentence stays.
-    plotted.add(pressed(kUnitParabola));
-    erased.plotted(plotted);
-    QCOMPARE(erased.sentence(), u"part of the plot erased between x = -15 and x = -0.96; plot again to restore"_s);
-    erased.clear();
-    QCOMPARE(erased.sentence(), QString());
-}
-
-void TestPlotTrace::plottingAgainRestores()
-{
-    PlottedCurves plotted = plotOf({pressed(kDiagonal), pressed(kUnitParabola)});
-    ErasedPlot erased;
-    // The row of pixels at y = 1 (3200 twips, pixel 213) holds the dots of
-    // y from 0.992 to 1.042: the line's from x = 1 to 1.04, the parabola's
-    // from -1.02 to -1 and from 1 to 1.02.
-    erased.erase(plotted, QRect(QPoint(0, twipsToPixels(3200)), QPoint(800, twipsToPixels(3200))));
-    QCOMPARE(erased.sentence(), u"part of the plot erased between x = -1.02 and x = 1.04; plot again to restore"_s);
-    plotted.add(pressed(kUnitParabola, u"red"_s));
-    erased.plotted(plotted);
-    QCOMPARE(erased.sentence(), u"part of the plot erased between x = 1 and x = 1.04; plot again to restore"_s);
-    plotted.add(pressed(kDiagonal));
-    erased.plotted(plotted);
-    QCOMPARE(erased.sentence(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestPlotTrace)

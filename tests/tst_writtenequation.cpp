@@ -1,3 +1,5 @@
+#include "CurveFixtures.h"
+
 #include "plot/core/WrittenEquation.h"
 
 #include <QTest>
@@ -10,19 +12,7 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-Curve line(double m, double b) { return {Equation::Line, LineParameters{m, b}}; }
-Curve parabola(double k, double a, double b) { return {Equation::Parabola, ParabolaParameters{k, a, b}}; }
-Curve cubic(double a, double h, double k) { return {Equation::Cubic, CubicParameters{a, h, k}}; }
-Curve circle(double h, double k, double r) { return {Equation::Circle, CircleParameters{h, k, r}}; }
-Curve ellipse(double a, double b, double h, double k) { return {Equation::Ellipse, ConicParameters{a, b, h, k}}; }
-Curve hyperbola(double a, double b, double h, double k)
-{
-    return {Equation::Hyperbola, ConicParameters{a, b, h, k}};
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Curve)
 
 class TestWrittenEquation : public QObject {
     Q_OBJECT
@@ -58,7 +48,9 @@ void TestWrittenEquation::writtenNumber_data()
     QTest::newRow("negative zero") << -0.0 << u"0"_s;
     QTest::newRow("negative, rounds to zero") << -0.004 << u"0"_s;
     QTest::newRow("large, still in plain digits") << 123456789.126 << u"123456789.13"_s;
+    QTest::newRow("no decimals past 15 digits") << 333333333333333.31 << u"333333333333333"_s;
     QTest::newRow("1E+15 in exponent form") << 1e15 << u"1E+15"_s;
+    QTest::newRow("rounds up to 1E+15") << -999999999999999.9 << u"-1E+15"_s;
     QTest::newRow("exponent with decimals") << -2.5e20 << u"-2.5E+20"_s;
     QTest::newRow("huge") << 1e300 << u"1E+300"_s;
     QTest::newRow("largest double") << std::numeric_limits<double>::max() << u"1.8E+308"_s;

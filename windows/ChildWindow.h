@@ -21,6 +21,7 @@ enum class Form {
     EllipseHelp, // frmHelp6
     ParabolaHelp, // frmHelp7
     About,       // frmAbout
+    PlotDescription, // frmPlotDescription
 };
 
 // The frame's window rules, as its children use them. Opening a closed

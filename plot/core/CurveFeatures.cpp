@@ -87,7 +87,10 @@ public:
     }
 
 private:
-    void add(FeatureKind kind, QPointF point, int branch = 0) { m_found.features.push_back({kind, point, true, branch}); }
+    void add(FeatureKind kind, QPointF point, int branch = 0)
+    {
+        m_found.features.push_back({kind, point, true, branch});
+    }
     void addOffCurve(FeatureKind kind, QPointF point) { m_found.features.push_back({kind, point, false}); }
 
     // The branch a point of a circle, ellipse or hyperbola lies on: the
@@ -118,8 +121,10 @@ private:
                 return std::pair(p.point.x(), p.point.y()) < std::pair(q.point.x(), q.point.y());
             });
             for (const Feature &intercept : *axis) {
-                if (std::ranges::none_of(m_found.features,
-                                         [&](const Feature &f) { return f.kind == intercept.kind && samePoint(f.point, intercept.point); }))
+                const auto known = [&](const Feature &f) {
+                    return f.kind == intercept.kind && samePoint(f.point, intercept.point);
+                };
+                if (std::ranges::none_of(m_found.features, known))
                     m_found.features.push_back(intercept);
             }
         }
@@ -316,7 +321,8 @@ std::vector<PointOfInterest> pointsOfInterest(const Curve &curve)
     for (const Feature &feature : curveFeatures(curve).features) {
         if (!feature.onCurve || !isOnGrid(feature.point))
             continue;
-        const auto same = std::ranges::find_if(points, [&](const PointOfInterest &p) { return samePoint(p.point, feature.point); });
+        const auto same =
+            std::ranges::find_if(points, [&](const PointOfInterest &p) { return samePoint(p.point, feature.point); });
         if (same != points.end())
             same->name += u", "_s + featureName(feature.kind);
         else

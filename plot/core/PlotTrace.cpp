@@ -1,6 +1,7 @@
 #include "plot/core/PlotTrace.h"
 
 #include "platform/core/Twips.h"
+#include "plot/core/FeatureWords.h"
 #include "plot/core/PlotMapping.h"
 #include "plot/core/WrittenEquation.h"
 
@@ -22,19 +23,6 @@ constexpr double kSampleReach = 0.005 + 1e-9;
 constexpr double kNeighbourGap = 0.015;
 // A point sampled within a pixel of a point of interest stands for it.
 constexpr double kOnePixel = kTwipsPerPixel / kTwipsPerUnit;
-
-QString familyName(Equation equation)
-{
-    switch (equation) {
-    case Equation::Line: return u"line"_s;
-    case Equation::Circle: return u"circle"_s;
-    case Equation::Ellipse: return u"ellipse"_s;
-    case Equation::Parabola: return u"parabola"_s;
-    case Equation::Hyperbola: return u"hyperbola"_s;
-    case Equation::Cubic: return u"cubic"_s;
-    }
-    Q_UNREACHABLE();
-}
 
 bool hasHalves(Equation equation)
 {

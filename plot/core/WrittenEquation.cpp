@@ -112,12 +112,15 @@ QString writtenNumber(double value)
         return u"undefined"_s;
     if (std::isinf(value))
         return infinity(value);
-    if (std::abs(value) >= kExponentFrom)
-        return shortDigits(value, std::chars_format::scientific, 2);
     // Halves round away from zero, as taught (3.125 is "3.13"), and what
-    // rounds to zero has no sign.
-    const double rounded = std::round(value * 100) / 100;
-    return shortDigits(rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 2);
+    // rounds to zero has no sign. Decimals past the 15 digits a double
+    // holds would be noise: large numbers keep fewer.
+    const int decimals = std::abs(value) < 1e13 ? 2 : std::abs(value) < 1e14 ? 1 : 0;
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::abs(value) < kExponentFrom ? std::round(value * scale) / scale : value;
+    if (std::abs(rounded) >= kExponentFrom)
+        return shortDigits(value, std::chars_format::scientific, 2);
+    return shortDigits(rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, decimals);
 }
 
 QString writtenPoint(QPointF point)

@@ -1,0 +1,40 @@
+#pragma once
+
+// Curves as tests write them, by family with the panel's letters in the
+// order of its boxes, and points written in hundredths by a route of the
+// tests' own, not the program's.
+
+#include "plot/core/Curve.h"
+
+#include <QMetaType>
+#include <QPointF>
+#include <QString>
+
+#include <cmath>
+
+inline Curve line(double m, double b) { return {Equation::Line, LineParameters{m, b}}; }
+inline Curve parabola(double k, double a, double b) { return {Equation::Parabola, ParabolaParameters{k, a, b}}; }
+inline Curve cubic(double a, double h, double k) { return {Equation::Cubic, CubicParameters{a, h, k}}; }
+inline Curve circle(double h, double k, double r) { return {Equation::Circle, CircleParameters{h, k, r}}; }
+inline Curve ellipse(double a, double b, double h, double k)
+{
+    return {Equation::Ellipse, ConicParameters{a, b, h, k}};
+}
+inline Curve hyperbola(double a, double b, double h, double k)
+{
+    return {Equation::Hyperbola, ConicParameters{a, b, h, k}};
+}
+
+Q_DECLARE_METATYPE(Curve)
+
+inline QString hundredths(double value)
+{
+    const double rounded = double(std::llround(value * 100)) / 100;
+    return QString::number(rounded == 0 ? 0 : rounded);
+}
+
+// "(1.73, -2)"
+inline QString hundredths(QPointF point)
+{
+    return QStringLiteral("(%1, %2)").arg(hundredths(point.x()), hundredths(point.y()));
+}
