@@ -28,7 +28,10 @@ case "$mode" in
     export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
     # Only the named one-time allocations of the libraries under the program
     # are let off; the leak canary among the tests proves the rest is checked.
-    export LSAN_OPTIONS="suppressions=$KURVEX_SOURCE/scripts/lsan.supp:print_suppressions=0"
+    # The options are the run's own, whatever the caller's environment says:
+    # a leak always fails the test that leaks.
+    export ASAN_OPTIONS="detect_leaks=1"
+    export LSAN_OPTIONS="suppressions=$KURVEX_SOURCE/scripts/lsan.supp:print_suppressions=0:exitcode=23"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     # The endurance run measures memory, which the sanitizers' own bookkeeping swamps.
     ctest --test-dir "$KURVEX_SOURCE/build-asan" --output-on-failure -j "$JOBS" --label-exclude endurance

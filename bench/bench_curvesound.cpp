@@ -1,5 +1,6 @@
 // The curve's sound: synthesizing the four seconds of the default hyperbola,
-// next to a bare loop writing as many samples of one plain tone.
+// next to a bare loop writing as many samples of one plain tone; and what a
+// key of the trace costs the window before its tone can start.
 #include "platform/core/DiskFileChannel.h"
 #include "plot/core/CurveSound.h"
 #include "plot/core/PointFile.h"
@@ -57,5 +58,15 @@ void BM_hyperbolaSoundFloor(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kSoundFrames);
 }
 BENCHMARK(BM_hyperbolaSoundFloor)->Unit(benchmark::kMicrosecond);
+
+// A trace's tone below y = 0 (with static) at a point of interest (with the mark).
+void BM_traceToneWithMark(benchmark::State &state)
+{
+    clearUpperVectorHalves();
+    const Tone tone = toneAt({-3.5, -2.25});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MixSounds(SynthesizeTone(tone), SynthesizeMark(tone.balance)));
+}
+BENCHMARK(BM_traceToneWithMark)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "plot/frmPlot2.h"
 #include "plot/PlotExport.h"
 #include "plot/PlotPicture.h"
-#include "plot/PlotPictureCommands.h"
 #include "tests/SystemFakes.h"
 
 #include <QAction>
@@ -65,14 +64,14 @@ void BM_copyPlotAfterSixCurves(benchmark::State &state)
 }
 BENCHMARK(BM_copyPlotAfterSixCurves)->Unit(benchmark::kMillisecond);
 
-// The whole save after the dialog: picture, drawing, encoding, writing.
+// The whole save after the dialog: picture, drawing, encoding, writing. PNG
+// images have twice the screen's pixels, as "Save Plot As..." writes them.
 void savePlot(benchmark::State &state, const QString &name)
 {
     SixCurves plot;
     const QString path = plot.dir.filePath(name);
-    const PlotPictureCommands &commands = *plot.window.pictureCommands();
     for (auto _ : state) {
-        if (savePlotPicture(commands.picture(), path, commands.pixelScale()))
+        if (savePlotPicture(PlotPicture(plot.window.plotted().curves()), path, 2 * plot.window.devicePixelRatioF()))
             state.SkipWithError("the picture could not be saved");
     }
     state.counters["file bytes"] = double(QFileInfo(path).size());

@@ -25,13 +25,12 @@ public:
         m_input.emplace(files.value(path));
     }
     void openInputStart(const QString &, qint64) override { std::abort(); }
-    void openOutput(const QString &path) override
+    void openReplacement(const QString &path) override
     {
         close();
         m_output = &files[path];
-        m_output->clear();
+        m_output->resize(0); // keeps its room for the next file
     }
-    void openReplacement(const QString &path) override { openOutput(path); }
 
     bool atEnd() const override { return input().atEnd(); }
     QString readField() override { return QString::fromLatin1(require(input().readField())); }

@@ -1,14 +1,18 @@
 // Feeds arbitrary bytes to the number reading rule and to the number writer.
 //
-// Reading, for any input: no crash, no NaN, and both text overloads agree.
+// Reading, for any input: what the rule written again in this fuzzer
+// (ReferenceRules.h) makes of the text, from the bytes and from the same
+// bytes as wide text, Latin-1 and UTF-8; so never NaN.
 //
 // Writing, for the value read and for the first eight bytes taken as a
 // double (which reaches every double), checked against the C library as an
 // independent reference: the text holds the digits and the decimal exponent
 // that printf gives for 15 significant digits, trailing zeros dropped; it is
 // in plain form exactly while that exponent lies from -5 to 14 and in E form
-// otherwise, each form well made; strtod reads it back within half a unit of
+// otherwise, each form well made (an exponent of two digits, three only when
+// it needs them); strtod reads it back within half a unit of
 // its 15th digit; and the program's own reader reads it as strtod does.
+#include "ReferenceRules.h"
 #include "platform/core/NumberText.h"
 
 #include <algorithm>
@@ -69,7 +73,8 @@ Decimal readDecimal(std::string_view text, bool exponentForm)
 {
     Decimal decimal;
     if (exponentForm) {
-        // "d" or "d.ddd" with a last digit that is not 0, then "E", a sign and two or three digits.
+        // "d" or "d.ddd" with a last digit that is not 0, then "E", a sign and
+        // two digits, or three where two do not hold the power.
         const std::size_t e = text.find('E');
         const std::string_view mantissa = text.substr(0, e);
         const std::string_view exponent = text.substr(e + 1);
@@ -77,6 +82,7 @@ Decimal readDecimal(std::string_view text, bool exponentForm)
         require(mantissa[0] >= '1' && mantissa[0] <= '9' && mantissa.back() != '0');
         require((exponent.size() == 3 || exponent.size() == 4) && (exponent[0] == '+' || exponent[0] == '-') &&
                 allDigits(exponent.substr(1)));
+        require(exponent.size() == 3 || exponent[1] != '0');
         decimal.digits = std::string(1, mantissa[0]) + std::string(mantissa.substr(std::min<std::size_t>(2, mantissa.size())));
         decimal.power = std::atoi(std::string(exponent).c_str());
         return decimal;
@@ -132,18 +138,28 @@ void checkWritten(double value)
     require(readLeadingNumber(text) == back);
 }
 
+// The value read is the reference's, to the bit (a zero's sign included).
+void checkRead(double value, const reference::Number &expected)
+{
+    const auto same = [value](double wanted) { return std::memcmp(&value, &wanted, sizeof value) == 0; };
+    require(same(expected.value) || (expected.alternative && same(*expected.alternative)));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const double value = readLeadingNumber(bytes);
-    require(!std::isnan(value));
+    checkRead(value, reference::readNumber(bytes));
 
-    // Every byte is one Latin-1 character, so the wide overload sees the same text.
-    const QString wide = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    const double wideValue = readLeadingNumber(QStringView(wide));
-    require(std::memcmp(&value, &wideValue, sizeof value) == 0);
+    // The same text as wide characters: every byte one Latin-1 character, and
+    // the bytes read as UTF-8, which brings characters above U+00FF too.
+    for (const QString &wide : {QString::fromLatin1(bytes.data(), qsizetype(bytes.size())),
+                                QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))}) {
+        const std::u16string_view units(reinterpret_cast<const char16_t *>(wide.utf16()), std::size_t(wide.size()));
+        checkRead(readLeadingNumber(QStringView(wide)), reference::readNumber(reference::narrowed(units)));
+    }
 
     if (std::isfinite(value)) {
         // Writing a value read back is stable.

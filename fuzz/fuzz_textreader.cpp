@@ -1,16 +1,22 @@
-// Feeds arbitrary bytes to the reading of fields, numbers and lines, and
-// checks what must hold for any input: every read moves on, so reading ends;
-// lines split exactly at CR and CR LF; numbers are exactly what the number
-// rule makes of their field, so never NaN; fields of any bytes, written
-// quoted or bare between commas and line ends, read back as they were
-// written; and points written the way the program writes them read back.
+// Feeds arbitrary bytes to the reading of files: fields, numbers and lines,
+// and the bytes of a file taken as 8-bit text. Checks, for any input, against
+// the rules written again in this fuzzer (ReferenceRules.h) or a route of
+// its own: every read moves on, so reading ends; fields are what the field
+// rule makes of the text; lines split exactly at CR and CR LF; numbers are
+// exactly what the number rule makes of their field, so never NaN; fields of
+// any bytes, written quoted or bare between commas and line ends, read back
+// as they were written; points written the way the program writes them read
+// back; and UTF-16, with a byte-order mark or known by its NUL bytes, reads
+// as the characters it holds.
 #include "MemoryChannel.h"
+#include "ReferenceRules.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/TextReader.h"
 #include "plot/core/PointFile.h"
 
 #include <QByteArrayList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -71,16 +77,69 @@ void checkNumbersFollowTheRule(const QByteArray &text)
         const qsizetype start = pos;
         while (pos < text.size() && !endsField(text[pos]))
             ++pos;
-        const double expected = readLeadingNumber(std::string_view(text.constData() + start, std::size_t(pos - start)));
+        const reference::Number expected =
+            reference::readNumber(std::string_view(text.constData() + start, std::size_t(pos - start)));
         while (pos < text.size() && isBlank(text[pos]))
             ++pos;
         if (pos < text.size() && endsField(text[pos]))
             pos += text.mid(pos, 2) == "\r\n" ? 2 : 1;
 
         const auto number = reader.readNumber();
-        require(number.has_value() && std::memcmp(&*number, &expected, sizeof expected) == 0);
+        const auto same = [&number](double wanted) { return std::memcmp(&*number, &wanted, sizeof wanted) == 0; };
+        require(number.has_value() && (same(expected.value) || (expected.alternative && same(*expected.alternative))));
     }
     require(reader.atEnd());
+}
+
+void checkFieldsFollowTheRule(const QByteArray &text)
+{
+    TextReader reader(text);
+    for (const std::string &expected : reference::readFields(std::string_view(text.constData(), std::size_t(text.size())))) {
+        const auto field = reader.readField();
+        require(field && field->toStdString() == expected);
+    }
+    require(reader.atEnd());
+}
+
+// UTF-16 in which every character is one byte wide or a character of no
+// surrogate half, with a byte-order mark or, in its first 32 characters,
+// high bytes all NUL and low bytes none (or the other way round, for big
+// endian), reads as those characters, each wider than a byte as "?".
+// Anything else reads as the bytes it is.
+void checkEightBitText(const QByteArray &text)
+{
+    const bool littleMark = text.startsWith("\xFF\xFE");
+    const bool bigMark = text.startsWith("\xFE\xFF");
+    const qsizetype start = littleMark || bigMark ? 2 : 0;
+    const auto unit = [&text](qsizetype at, bool little) {
+        const std::uint8_t first = std::uint8_t(text[at]);
+        const std::uint8_t second = std::uint8_t(text[at + 1]);
+        return little ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+    };
+    bool little = littleMark;
+    bool big = bigMark;
+    if (!littleMark && !bigMark && text.size() >= 2) {
+        little = big = true;
+        for (qsizetype at = 0; at + 1 < std::min<qsizetype>(text.size(), 64); at += 2) {
+            little = little && text[at] != '\0' && text[at + 1] == '\0';
+            big = big && text[at] == '\0' && text[at + 1] != '\0';
+        }
+    }
+    const QByteArray read = eightBitText(text);
+    if (!little && !big) {
+        require(read == text);
+        return;
+    }
+    if ((text.size() - start) % 2 != 0)
+        return; // a byte left over: no rule says what it is
+    QByteArray expected;
+    for (qsizetype at = start; at < text.size(); at += 2) {
+        const char16_t character = unit(at, little);
+        if (character >= 0xD800 && character <= 0xDFFF)
+            return; // surrogates: whatever the decoder makes of them, pairs or not
+        expected += character <= 0xFF ? char(character) : '?';
+    }
+    require(read == expected);
 }
 
 // Lines end at CR or CR LF, which are not part of them: joined with CR they
@@ -151,7 +210,7 @@ void checkFieldRoundTrip(const QByteArray &text)
         written.prepend("\xEF\xBB\xBF");
 
     MemoryChannel channel;
-    channel.openOutput(QStringLiteral("fields"));
+    channel.openReplacement(QStringLiteral("fields"));
     channel.writeLine(QByteArrayView(written));
     channel.close();
     channel.openInput(QStringLiteral("fields"));
@@ -168,7 +227,7 @@ void checkPointRoundTrip(const std::uint8_t *data, std::size_t size)
     if (!values.empty())
         std::memcpy(values.data(), data, values.size() * sizeof(double));
     MemoryChannel channel;
-    channel.openOutput(kPointFileName);
+    channel.openReplacement(kPointFileName);
     std::vector<double> written;
     for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
         writePoint(channel, values[i], values[i + 1]);
@@ -192,9 +251,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray text(reinterpret_cast<const char *>(data), qsizetype(size));
     checkMixedReads(text);
+    checkFieldsFollowTheRule(text);
     checkNumbersFollowTheRule(text);
     checkLines(text);
     checkFieldRoundTrip(text);
     checkPointRoundTrip(data, size);
+    checkEightBitText(text);
     return 0;
 }

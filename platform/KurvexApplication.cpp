@@ -47,6 +47,14 @@ bool KurvexApplication::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
+void KurvexApplication::failWithCurrentException()
+{
+    auto *application = dynamic_cast<KurvexApplication *>(QCoreApplication::instance());
+    if (!application)
+        throw;
+    application->fail(RuntimeError::fromCurrentException());
+}
+
 void KurvexApplication::fail(const RuntimeError &error)
 {
     if (std::exchange(m_failed, true))

@@ -22,6 +22,11 @@ public:
     // as a failing paint keeps failing while the report is on screen.
     void fail(const RuntimeError &error);
 
+    // Hands the exception being handled to the application's report, for a
+    // reaction that catches at its own edge what it cannot go on from. Only
+    // inside a catch block; without this application object, it is thrown on.
+    static void failWithCurrentException();
+
 private:
     RuntimeErrorReport &m_report;
     bool m_failed = false;

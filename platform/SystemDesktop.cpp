@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -21,8 +22,13 @@ void SystemDesktop::openDocument(const QString &text)
 bool SystemDesktop::startProgram(const QString &path)
 {
     // The whole text is the program's name: it is never split into a
-    // command line, so no value can run anything but one program.
-    return QProcess::startDetached(localPath(path), {});
+    // command line, so no value can run anything but one program. And only a
+    // path from the root names it: a bare name would be looked for along the
+    // user's PATH, a relative path in whatever folder the program was started.
+    const QString program = localPath(path);
+    if (!QDir::isAbsolutePath(program))
+        return false;
+    return QProcess::startDetached(program, {});
 }
 
 bool SystemDesktop::fileExists(const QString &path) const { return QFileInfo(localPath(path)).isFile(); }

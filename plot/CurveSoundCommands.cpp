@@ -2,12 +2,15 @@
 
 #include "platform/core/Desktop.h"
 #include "plot/core/CurveSound.h"
+#include "plot/core/PlottedCurves.h"
+#include "plot/core/SuggestedFileName.h"
 #include "plot/core/WavFile.h"
+#include "plot/DialogMemory.h"
+#include "plot/PlotDialogs.h"
 #include "plot/SoundOutput.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -18,23 +21,16 @@ const QString kNothingPlottedMessage =
 const QString kNoSoundDevice = QStringLiteral(
     "There is no sound device to play the curve on. \"Save Curve Sound As...\" writes the sound to a file instead.");
 
-QString askForSoundFile(QWidget *window)
-{
-    QFileDialog dialog(window, QStringLiteral("Save Curve Sound As"),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                       QStringLiteral("WAV sound (*.wav)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("wav"));
-    dialog.selectFile(QStringLiteral("curve.wav"));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-}
+const QString kWavFilter = QStringLiteral("WAV sound (*.wav)");
 
 } // namespace
 
-CurveSoundCommands::CurveSoundCommands(QWidget *window, Desktop &desktop)
+CurveSoundCommands::CurveSoundCommands(QWidget *window, const PlottedCurves &plotted, Desktop &desktop)
     : QObject(window),
-      chooseSoundFile([window] { return askForSoundFile(window); }),
-      m_desktop(desktop)
+      m_window(window),
+      m_curves(plotted),
+      m_desktop(desktop),
+      m_dialogs(std::make_unique<StandardPlotDialogs>())
 {
     setObjectName(QStringLiteral("curveSound"));
     mnuPlayCurve = new QAction(QStringLiteral("Play Curve"), window);
@@ -54,6 +50,8 @@ CurveSoundCommands::CurveSoundCommands(QWidget *window, Desktop &desktop)
 }
 
 CurveSoundCommands::~CurveSoundCommands() = default;
+
+void CurveSoundCommands::setDialogs(std::unique_ptr<PlotDialogs> dialogs) { m_dialogs = std::move(dialogs); }
 
 void CurveSoundCommands::setOutput(std::unique_ptr<SoundOutput> output) { m_output = std::move(output); }
 
@@ -122,10 +120,16 @@ void CurveSoundCommands::mnuSaveCurveSoundClicked()
 {
     if (!havePlot())
         return;
-    const QString path = chooseSoundFile();
-    if (path.isEmpty())
+    // Named after the curve it is the sound of: the last press's.
+    const std::optional<Curve> &pressed = m_curves.latestPress();
+    const std::optional<ChosenFile> chosen = dialogMemory().curveSound.ask(
+        *m_dialogs, m_window, QStringLiteral("Save Curve Sound As"),
+        suggestedFileName(pressed ? std::vector{pressed->equation} : std::vector<Equation>{}), {kWavFilter},
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!chosen)
         return;
-    if (const auto error = writeWavFile(path, SynthesizeCurveSound(m_points), kSoundChannels, kSoundSampleRate))
+    if (const auto error =
+            writeWavFile(chosen->path, SynthesizeCurveSound(m_points), kSoundChannels, kSoundSampleRate))
         m_desktop.showMessage(QCoreApplication::applicationName(),
-                              QStringLiteral("Could not write %1: %2").arg(path, *error));
+                              QStringLiteral("Could not write %1: %2").arg(chosen->path, *error));
 }

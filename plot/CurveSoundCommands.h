@@ -5,11 +5,12 @@
 #include <QPointF>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 class Desktop;
+class PlotDialogs;
+class PlottedCurves;
 class QAction;
 class QWidget;
 class SoundOutput;
@@ -22,7 +23,9 @@ struct Tone;
 class CurveSoundCommands : public QObject {
     Q_OBJECT
 public:
-    CurveSoundCommands(QWidget *window, Desktop &desktop);
+    // The commands are the window's; the last press in `plotted` names the
+    // sound's file.
+    CurveSoundCommands(QWidget *window, const PlottedCurves &plotted, Desktop &desktop);
     ~CurveSoundCommands() override;
 
     QAction *mnuPlayCurve;
@@ -48,9 +51,8 @@ public:
     // message at each key would take the focus from the keys.
     void playTone(const Tone &tone, bool withMark);
 
-    // Asks where to save the sound: the standard file dialog, unless a test
-    // puts its own in. An empty path when the user cancels.
-    std::function<QString()> chooseSoundFile;
+    // In place of Qt's own file dialog.
+    void setDialogs(std::unique_ptr<PlotDialogs> dialogs);
     // Plays on the given device instead of the desktop's default one.
     void setOutput(std::unique_ptr<SoundOutput> output);
 
@@ -62,7 +64,10 @@ private:
     // The device, made at the first sound.
     SoundOutput &output();
 
+    QWidget *m_window;
+    const PlottedCurves &m_curves;
     Desktop &m_desktop;
+    std::unique_ptr<PlotDialogs> m_dialogs;
     std::unique_ptr<SoundOutput> m_output;
     std::vector<QPointF> m_points;
     bool m_plotted = false;

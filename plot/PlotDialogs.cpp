@@ -5,32 +5,31 @@
 #include <QPrintDialog>
 #include <QRegularExpression>
 
-namespace {
-
-// "PNG image (*.png)" gives "png".
 QString endingOfFilter(const QString &filter)
 {
     static const QRegularExpression ending(QStringLiteral("\\*\\.(\\w+)"));
     return ending.match(filter).captured(1);
 }
 
-} // namespace
-
-QString StandardPlotDialogs::askSavePath(QWidget *parent, const QString &caption, const QString &suggestedPath,
-                                         const QStringList &nameFilters)
+std::optional<ChosenFile> StandardPlotDialogs::askSaveFile(QWidget *parent, const QString &caption,
+                                                           const QString &suggestedPath,
+                                                           const QStringList &nameFilters, const QString &nameFilter)
 {
     QFileDialog dialog(parent, caption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(nameFilters);
-    dialog.setDefaultSuffix(endingOfFilter(nameFilters.value(0)));
+    dialog.selectNameFilter(nameFilter);
+    dialog.setDefaultSuffix(endingOfFilter(nameFilter));
+    // Qt's dialog gives a name that has an ending the chosen type's ending;
+    // one typed without gets it too.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString &filter) { dialog.setDefaultSuffix(endingOfFilter(filter)); });
     const QFileInfo suggested(suggestedPath);
     dialog.setDirectory(suggested.absolutePath());
     dialog.selectFile(suggested.fileName());
     if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+        return std::nullopt;
+    return ChosenFile{dialog.selectedFiles().value(0), dialog.selectedNameFilter()};
 }
 
 bool StandardPlotDialogs::askPrinter(QWidget *parent, QPrinter &printer)

@@ -1,7 +1,9 @@
 #include "plot/PlotExport.h"
 
+#include "platform/core/FileReplacement.h"
 #include "plot/PlotPicture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -9,8 +11,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +30,13 @@ std::optional<QString> paintOnto(QPaintDevice &device, const PlotPicture &pictur
     picture.paint(painter, target);
     if (!painter.end())
         return failure;
+    return std::nullopt;
+}
+
+std::optional<QString> replaceFileGivingReason(const QString &path, QByteArrayView bytes)
+{
+    if (const std::error_code error = replaceFile(path, bytes))
+        return systemErrorText(error);
     return std::nullopt;
 }
 
@@ -61,11 +72,49 @@ std::optional<QString> writeSvg(const PlotPicture &picture, QIODevice &file)
     return paintOnto(svg, picture, svg.viewBoxF(), QStringLiteral("The SVG drawing could not be made."));
 }
 
+// One page, the picture as large as fits and centred.
+std::optional<QString> printPage(const PlotPicture &picture, QPrinter &printer, const QString &failure)
+{
+    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    QRectF target(QPointF(), QSizeF(picture.size()).scaled(page, Qt::KeepAspectRatio));
+    target.moveCenter(QPointF(page.width() / 2, page.height() / 2));
+    return paintOnto(printer, picture, target, failure);
+}
+
+// The printer writes a file by its name, straight over the old one, and never
+// tells of a write that failed. It prints into memory instead (a file with no
+// place on any disk, reached by a name of the system's), and what it printed
+// replaces the file like any picture saved.
+std::optional<QString> printToFile(const PlotPicture &picture, QPrinter &printer)
+{
+    const QString path = printer.outputFileName();
+    const QString cannotPrint = QStringLiteral("The PDF document could not be made.");
+    const int memory = ::memfd_create("kurvex-print", MFD_CLOEXEC);
+    if (memory < 0)
+        return cannotPrint;
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memory));
+    std::optional<QString> failure = printPage(picture, printer, cannotPrint);
+    printer.setOutputFileName(path);
+    QFile printed;
+    QByteArray bytes;
+    if (!failure && printed.open(memory, QIODevice::ReadOnly) && printed.seek(0))
+        bytes = printed.readAll();
+    ::close(memory);
+    // A document cut short in memory has no end.
+    if (!failure && !bytes.trimmed().endsWith("%%EOF"))
+        failure = cannotPrint;
+    if (failure)
+        return failure;
+    if (const std::optional<QString> reason = replaceFileGivingReason(path, bytes))
+        return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), *reason);
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList plotPictureNameFilters()
 {
-    return {QStringLiteral("PNG image (*.png)"), QStringLiteral("PDF document (*.pdf)"),
+    return {QStringLiteral("PNG image (*.png)"), QStringLiteral("PDF document (*.pdf)"), kBlackAndWhitePdfFilter,
             QStringLiteral("SVG drawing (*.svg)")};
 }
 
@@ -75,29 +124,21 @@ std::optional<QString> savePlotPicture(const PlotPicture &picture, const QString
     if (ending != u"png" && ending != u"pdf" && ending != u"svg")
         return QStringLiteral("A plot can be saved as a .png, .pdf or .svg file only.");
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    // Made in memory, then written to the file in one step, checked.
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     const std::optional<QString> failure = ending == u"png"   ? writePng(picture, file, pixelScale)
                                            : ending == u"pdf" ? writePdf(picture, file)
                                                               : writeSvg(picture, file);
-    if (failure) {
-        file.cancelWriting();
+    if (failure)
         return failure;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return replaceFileGivingReason(path, bytes);
 }
 
 std::optional<QString> printPlotPicture(const PlotPicture &picture, QPrinter &printer)
 {
-    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    QRectF target(QPointF(), QSizeF(picture.size()).scaled(page, Qt::KeepAspectRatio));
-    target.moveCenter(QPointF(page.width() / 2, page.height() / 2));
-    const QString failure = printer.outputFileName().isEmpty()
-                                ? QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName())
-                                : QStringLiteral("%1 cannot be written.")
-                                      .arg(QDir::toNativeSeparators(printer.outputFileName()));
-    return paintOnto(printer, picture, target, failure);
+    if (!printer.outputFileName().isEmpty())
+        return printToFile(picture, printer);
+    return printPage(picture, printer, QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName()));
 }

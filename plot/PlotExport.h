@@ -11,14 +11,16 @@ class QPrinter;
 // comes back as its reason, for the window to show; nothing here shows it.
 
 // Writes the picture in the kind its file name's ending asks for: ".png" an
-// image of `pixelScale` pixels to a window pixel, ".pdf" one page with the
-// grid as vector drawing and the plotted pixels laid over it where they lie,
-// ".svg" a vector drawing (the plotted pixels as an image in it). A file
-// already there is replaced only once the new one is complete.
+// image of `pixelScale` pixels to a window pixel, ".pdf" one page of vector
+// drawing the size of the picture, ".svg" a vector drawing. A file already
+// there is replaced only once the new one is complete.
 std::optional<QString> savePlotPicture(const PlotPicture &picture, const QString &path, double pixelScale);
 
-// The endings savePlotPicture knows, for the save dialog's filters.
+// The types "Save Plot As..." offers, for the save dialog's filters: the
+// endings savePlotPicture knows, and a PDF of the picture in black and white.
 QStringList plotPictureNameFilters();
+inline const QString kBlackAndWhitePdfFilter = QStringLiteral("PDF, black and white (*.pdf)");
 
-// Prints the picture on one page, as large as fits and centred.
+// Prints the picture on one page, as large as fits and centred. Printed to a
+// file, the file already there is replaced only once the new one is complete.
 std::optional<QString> printPlotPicture(const PlotPicture &picture, QPrinter &printer);

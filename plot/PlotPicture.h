@@ -1,12 +1,18 @@
 #pragma once
 
+#include "plot/core/PlottedCurves.h"
+#include "plot/core/Polyline.h"
+#include "plot/PlotLegend.h"
+
 #include <QColor>
-#include <QFont>
 #include <QImage>
-#include <QLine>
+#include <QPen>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 
+#include <optional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -15,33 +21,28 @@ class QPainter;
 // the screen.
 constexpr double kWindowPixelsPerInch = 96;
 
-// A line shape that lies over the tick labels: a red line or the x = +15 tick.
-struct SceneLine {
-    QLine ends; // window pixels
-    QColor color;
-};
-
-// What the plot window shows on its grid at one moment.
-struct PlotScene {
-    QColor background;
-    QColor ink; // axes, ticks and tick label text
-    QFont tickFont;
-    std::vector<SceneLine> linesOverLabels; // lowest first
-    QImage plotLayer; // the plotted dots and circles, over the whole window
-};
-
 // Paints the axes and ticks in window pixels, one pixel wide through the
 // pixels' centres. The plot window paints its grid with it too.
 void paintGridLines(QPainter &painter, const QColor &ink);
 
-// A picture of the plot as the learner sees it: the grid, its labels, the red
-// lines and everything on the plot layer, stacked as on the window, cropped
-// to plotPictureArea(). One painting serves every device: images, PDF, SVG
-// and printers. Images get the plotted pixels as they are; drawings get them
-// as filled squares at the same places, so they stay sharp when enlarged.
+// How a picture tells its curves apart: each in its own colour, or, for
+// black-and-white printers, all in black, each with a dash pattern of its own.
+enum class CurveInk { Colour, BlackAndWhite };
+
+// A picture of the plot for paper and documents: on white, the grid and its
+// tick labels where the window has them, the curves plotted since the last
+// "Clear Plot" in the order plotted, and under the grid a legend that gives
+// each curve's equation. Each curve is drawn whole, as smooth lines through
+// its points cut to the grid (the circle as a true circle), from what was
+// plotted rather than from the window's pixels: a band a red line erased on
+// the screen is whole here, and the red lines are not in it.
+//
+// One painting serves every device: images, PDF, SVG and printers. Lines
+// have widths in window pixels that scale with the picture, so they look
+// the same in any program that shows it.
 class PlotPicture {
 public:
-    explicit PlotPicture(PlotScene scene);
+    explicit PlotPicture(std::span<const PlottedCurve> curves, CurveInk ink = CurveInk::Colour);
 
     // In window pixels.
     QSize size() const;
@@ -56,8 +57,17 @@ public:
     QImage toImage(double scale) const;
 
 private:
-    void paintTickLabels(QPainter &painter) const;
-    void paintPlotLayer(QPainter &painter) const;
+    // A curve as the picture draws it, in window pixels.
+    struct DrawnCurve {
+        QPen pen;
+        std::vector<Polyline> lines; // a line of one point is a dot
+        std::optional<QRectF> circle; // the bounds of a circle that shows whole
+    };
 
-    PlotScene m_scene;
+    static DrawnCurve drawnCurve(const PlottedCurve &plotted, QPen pen);
+    void paintCurve(QPainter &painter, const DrawnCurve &curve) const;
+    QRect area() const;
+
+    std::vector<DrawnCurve> m_curves;
+    PlotLegend m_legend;
 };

@@ -7,32 +7,33 @@
 class Desktop;
 class PlotContextMenu;
 class PlotDialogs;
-class PlotPicture;
-class frmPlot2;
+class PlottedCurves;
+class QWidget;
 
 // Taking the plot away: "Copy Plot", "Save Plot As..." and "Print Plot..."
-// on the plot window's context menu. Each takes a picture of what the window
-// shows at that moment.
+// on the plot window's context menu. Each makes a picture of the curves
+// plotted at that moment.
 class PlotPictureCommands : public QObject {
     Q_OBJECT
 public:
-    PlotPictureCommands(frmPlot2 &window, PlotContextMenu &menu, Desktop &desktop);
+    // The commands are the window's; `plotted` is what they draw.
+    PlotPictureCommands(QWidget &window, const PlottedCurves &plotted, PlotContextMenu &menu, Desktop &desktop);
     ~PlotPictureCommands() override;
 
+    // In place of Qt's own dialogs.
     void setDialogs(std::unique_ptr<PlotDialogs> dialogs);
-
-    PlotPicture picture() const;
-
-    // Image pixels to a window pixel: twice the screen's density, so the
-    // picture stays sharp when printed or enlarged in a document.
-    double pixelScale() const;
 
 private:
     void mnuCopyPlotClicked();
     void mnuSavePlotClicked();
     void mnuPrintPlotClicked();
 
-    frmPlot2 &m_window;
+    // Image pixels to a window pixel: twice the screen's density, so the
+    // picture stays sharp when printed or enlarged in a document.
+    double pixelScale() const;
+
+    QWidget &m_window;
+    const PlottedCurves &m_plotted;
     Desktop &m_desktop;
     std::unique_ptr<PlotDialogs> m_dialogs;
 };

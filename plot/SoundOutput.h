@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QElapsedTimer>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class QAudioSink;
-class QBuffer;
+class SoundThread;
 
 // Where the curve's sound is played: 16-bit samples, left and right
 // interleaved, at the curve sound's rate. Tests put a recording one in.
@@ -23,9 +21,9 @@ public:
     virtual bool isPlaying() const = 0;
 };
 
-// The desktop's default sound device, through Qt Multimedia. Nothing of it
-// is touched before the first sound, so a window that never plays one pays
-// nothing for it.
+// The desktop's default sound device, through Qt Multimedia, fed by a
+// thread of its own. Nothing of it is touched before the first sound, so a
+// window that never plays one pays nothing for it.
 class AudioSinkOutput : public SoundOutput {
 public:
     AudioSinkOutput();
@@ -36,9 +34,7 @@ public:
     bool isPlaying() const override;
 
 private:
-    QByteArray m_pcm;
+    std::unique_ptr<SoundThread> m_thread; // made at the first sound
     QElapsedTimer m_sinceStart;
     qint64 m_lengthMs = 0;
-    std::unique_ptr<QBuffer> m_buffer;
-    std::unique_ptr<QAudioSink> m_sink;
 };

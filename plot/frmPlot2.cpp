@@ -5,6 +5,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Twips.h"
+#include "platform/KurvexApplication.h"
 #include "plot/core/PlotDescription.h"
 #include "plot/core/PlotGrid.h"
 #include "plot/core/PlotMapping.h"
@@ -73,8 +74,8 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
     m_contextMenu = new PlotContextMenu(this);
-    m_pictureCommands = new PlotPictureCommands(*this, *m_contextMenu, m_platform.desktop);
-    m_sound = new CurveSoundCommands(this, platform.desktop);
+    m_pictureCommands = new PlotPictureCommands(*this, m_plotted, *m_contextMenu, m_platform.desktop);
+    m_sound = new CurveSoundCommands(this, m_plotted, platform.desktop);
     m_explorer = new PlotExplorer(m_canvas, m_plotted, *m_sound, *m_announcer);
     m_contextMenu->addSeparator();
     m_contextMenu->addCommands(m_sound->actions());
@@ -232,6 +233,9 @@ void frmPlot2::plotThroughPointFile(const Curve &curve)
         // Reported rather than fatal: what the learner typed and drew stays.
         m_sound->stop();
         m_platform.desktop.showMessage(QCoreApplication::applicationName(), error.message());
+    } catch (...) {
+        m_sound->stop();
+        KurvexApplication::failWithCurrentException();
     }
 }
 
@@ -297,10 +301,14 @@ void frmPlot2::Command8Clicked()
 
 void frmPlot2::Command4Clicked()
 {
-    const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
-    m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
-    // Heard as its upper and lower halves, like an ellipse.
-    remember({Equation::Circle, circle}, SampleCircleHalves(circle));
+    try {
+        const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
+        m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
+        // Heard as its upper and lower halves, like an ellipse.
+        remember({Equation::Circle, circle}, SampleCircleHalves(circle));
+    } catch (...) {
+        KurvexApplication::failWithCurrentException();
+    }
 }
 
 void frmPlot2::cmdClearClicked()

@@ -1,5 +1,7 @@
 #include "shell/Startup.h"
 
+#include "platform/KurvexApplication.h"
+
 #include "shell/frmAgree.h"
 #include "shell/MDIForm1.h"
 
@@ -21,7 +23,14 @@ void Startup::start()
 
 void Startup::openFrame()
 {
-    m_frame = std::make_unique<MDIForm1>(m_platform);
-    connect(m_frame.get(), &MDIForm1::programEnded, this, &Startup::programEnded);
-    m_frame->openMaximized();
+    // Also the reaction to the terms window's acceptance: what fails here
+    // stops here, not in the toolkit's delivery of the signal.
+    try {
+        m_frame = std::make_unique<MDIForm1>(m_platform);
+        connect(m_frame.get(), &MDIForm1::programEnded, this, &Startup::programEnded);
+        m_frame->openMaximized();
+    } catch (...) {
+        m_frame.reset();
+        KurvexApplication::failWithCurrentException();
+    }
 }

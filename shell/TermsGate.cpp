@@ -39,8 +39,12 @@ QString readTermsText(FileChannel &files, const QString &licensePath)
     files.close();
     files.openInput(licensePath);
     QString text;
-    while (!files.atEnd())
+    for (qsizetype lines = 1; !files.atEnd(); ++lines) {
+        if (lines > kMostTermsLines)
+            throw RuntimeError(RuntimeError::FileTooLarge, licensePath,
+                               QStringLiteral("The terms text may have up to %1 lines.").arg(kMostTermsLines));
         text += files.readLine() + QLatin1String("\r\n");
+    }
     files.close();
     return text;
 }

@@ -4,6 +4,10 @@
 
 class FileChannel;
 
+// The text box lays out every line it holds when it shows, empty ones too, so
+// this many are all it can show at once (see bench/bench_termstext.cpp).
+constexpr qsizetype kMostTermsLines = 20000;
+
 // The terms-of-use gate, on the files agree.dat and license.txt.
 
 // The terms must be shown while agree.dat's first field reads "no" (case
@@ -13,7 +17,8 @@ class FileChannel;
 // answer, and the terms are shown.
 bool termsMustBeShown(FileChannel &files, const QString &agreePath);
 
-// The whole terms text, each line followed by CR LF.
+// The whole terms text, each line followed by CR LF. A text of more lines
+// than the window can show at once is refused as too large.
 QString readTermsText(FileChannel &files, const QString &licensePath);
 
 // The terms text as the text box shows it: the same text, but a NUL shows as

@@ -3,6 +3,7 @@
 #include "platform/ClassicControls.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Twips.h"
+#include "platform/KurvexApplication.h"
 #include "shell/TermsGate.h"
 
 #include <QCloseEvent>
@@ -102,15 +103,20 @@ void frmAgree::Command1Clicked()
         emit programEnded();
         return;
     }
-    const QString agreePath = m_platform.appDirectory.writePath(kAgreeFile);
     try {
-        recordAcceptance(m_platform.files, agreePath);
+        recordAcceptance(m_platform.files, m_platform.appDirectory.writePath(kAgreeFile));
     } catch (const RuntimeError &error) {
         // The learner has accepted; a file that cannot be written only means
         // the terms come again next time.
+        QString why = error.description();
+        if (!error.reason().isEmpty())
+            why += QLatin1Char('\n') + error.reason();
         m_platform.desktop.showMessage(QCoreApplication::applicationName(),
                                        QStringLiteral("The acceptance of the terms could not be saved to %1:\n%2")
-                                           .arg(QDir::toNativeSeparators(error.fileName()), error.description()));
+                                           .arg(QDir::toNativeSeparators(error.fileName()), why));
+    } catch (...) {
+        KurvexApplication::failWithCurrentException();
+        return;
     }
     m_accepted = true;
     close();

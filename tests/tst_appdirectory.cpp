@@ -48,6 +48,7 @@ private slots:
     void portableCopyKeepsEverythingInItsFolder();
     void protectedCopyWritesToTheUserFolder();
     void acceptingTermsOfAProtectedCopy();
+    void userFolderThatCannotBeMadeIsNamed();
 };
 
 void TestAppDirectory::portableCopyKeepsEverythingInItsFolder()
@@ -71,7 +72,7 @@ void TestAppDirectory::protectedCopyWritesToTheUserFolder()
     QCOMPARE(plotFile, installed.userFolder + u"/plot.dat"_s);
 
     DiskFileChannel files;
-    files.openOutput(plotFile);
+    files.openReplacement(plotFile);
     files.writeLine(QByteArrayView("1 2"));
     files.close();
     // What the user wrote is read back in place of any installed copy.
@@ -105,6 +106,36 @@ void TestAppDirectory::acceptingTermsOfAProtectedCopy()
     again.start();
     QVERIFY(!again.agreeWindow());
     QVERIFY(again.frame());
+}
+
+void TestAppDirectory::userFolderThatCannotBeMadeIsNamed()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes anywhere; this case runs as an unprivileged user");
+    Installation installed;
+    installed.makeProgramFolderWritable(false);
+    writeFile(installed.root.filePath(u"home"_s), "a file where the home folder should be");
+    try {
+        installed.directory.writePath(u"plot.dat"_s);
+        QFAIL("a path in a folder that cannot be made");
+    } catch (const RuntimeError &error) {
+        QCOMPARE(error.number(), int(RuntimeError::PathNotFound));
+        QCOMPARE(error.fileName(), installed.userFolder);
+        QCOMPARE(error.reason(), u"Not a directory"_s);
+    }
+
+    // Accepting the terms then says which folder could not be made, and why.
+    AppFolder fakes;
+    Platform installedPlatform = fakes.platform;
+    installedPlatform.appDirectory = installed.directory;
+    Startup startup(installedPlatform);
+    startup.start();
+    startup.agreeWindow()->Option1->setChecked(true);
+    startup.agreeWindow()->Command1->click();
+    QCOMPARE(fakes.desktop.messages,
+             QStringList{u"Kurvex: The acceptance of the terms could not be saved to %1:\nPath not found\nNot a directory"_s
+                             .arg(installed.userFolder)});
+    QVERIFY(startup.frame());
 }
 
 KURVEX_TEST_MAIN(TestAppDirectory)

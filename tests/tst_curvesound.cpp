@@ -443,7 +443,8 @@ void TestCurveSound::fadesInAndOut()
             for (const int channel : {0, 1}) {
                 const int value = std::abs(samples[2 * std::size_t(frame) + channel]);
                 if (value > allowed)
-                    QFAIL(qPrintable(u"frame %1 of %2..%3: %4, at most %5"_s.arg(frame).arg(first).arg(last).arg(value).arg(allowed)));
+                    QFAIL(qPrintable(u"frame %1 of %2..%3: %4, at most %5"_s.arg(frame).arg(first).arg(last).arg(value)
+                                         .arg(allowed)));
             }
         }
     }
@@ -459,7 +460,8 @@ void TestCurveSound::toneOfAPoint_data()
     QTest::newRow("origin") << QPointF(0, 0) << 220 * std::pow(4.0, 12.0 / 23) << 0.0 << false;
     QTest::newRow("lowest corner") << QPointF(-15, -12) << 220.0 << -1.0 << true;
     QTest::newRow("highest corner") << QPointF(15, 11) << 880.0 << 1.0 << false;
-    QTest::newRow("halfway right, just below 0") << QPointF(7.5, -0.01) << 220 * std::pow(4.0, 11.99 / 23) << 0.5 << true;
+    QTest::newRow("halfway right, just below 0")
+        << QPointF(7.5, -0.01) << 220 * std::pow(4.0, 11.99 / 23) << 0.5 << true;
     QTest::newRow("above the grid: its top edge") << QPointF(-3, 39.9) << 880.0 << -0.2 << false;
     QTest::newRow("below the grid, far left: edges") << QPointF(-20, -200) << 220.0 << -1.0 << true;
     QTest::newRow("far right") << QPointF(19.99, 1) << 220 * std::pow(4.0, 13.0 / 23) << 1.0 << false;
@@ -514,7 +516,8 @@ void TestCurveSound::toneSoundsAsTheSweepAtItsPoint()
             pitch = f;
         }
     }
-    QVERIFY2(std::abs(pitch - pitches[0]) < 0.01 * pitches[0], qPrintable(u"%1 Hz against %2"_s.arg(pitch).arg(pitches[0])));
+    QVERIFY2(std::abs(pitch - pitches[0]) < 0.01 * pitches[0],
+             qPrintable(u"%1 Hz against %2"_s.arg(pitch).arg(pitches[0])));
     const double balance = balanceOf(heard, middle, kWindow);
     QVERIFY2(std::abs(balance - balanceOf(sweep, atPoint, kWindow)) < 0.01, qPrintable(QString::number(balance)));
     const double level = decibels(heard, middle, kWindow) - decibels(sweep, atPoint, kWindow);

@@ -1,3 +1,4 @@
+#include "AnsweringDialogs.h"
 #include "SoundFakes.h"
 #include "WindowFixtures.h"
 
@@ -6,6 +7,7 @@
 #include "plot/core/Sampling.h"
 #include "plot/core/WavFile.h"
 #include "plot/CurveSoundCommands.h"
+#include "plot/DialogMemory.h"
 #include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "plot/SoundOutput.h"
@@ -13,6 +15,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,6 +76,7 @@ private slots:
     void saveCurveSound();
     void saveCurveSoundCancelled();
     void saveCurveSoundFails();
+    void saveCurveSoundOffersANameAndTheLastFolder();
 
 private:
     template <typename Control = QWidget>
@@ -105,8 +110,7 @@ private:
     std::unique_ptr<AppFolder> m_folder;
     RecordingWindows m_windows;
     SoundLog m_sound;
-    QStringList m_choices; // what the file dialog asked for
-    QString m_chosenPath;
+    AnsweringDialogs *m_dialogs = nullptr;
     std::unique_ptr<frmPlot2> m_plot;
 };
 
@@ -121,18 +125,16 @@ void TestCurveSoundCommands::openPlotWindow(bool soundDevice)
     m_plot = showPlotWindow(m_folder->platform, m_windows);
     QVERIFY(m_plot);
     sound().setOutput(std::make_unique<RecordingOutput>(m_sound, soundDevice));
-    sound().chooseSoundFile = [this] {
-        m_choices.append(m_chosenPath);
-        return m_chosenPath;
-    };
+    auto dialogs = std::make_unique<AnsweringDialogs>();
+    m_dialogs = dialogs.get();
+    sound().setDialogs(std::move(dialogs));
 }
 
 void TestCurveSoundCommands::init()
 {
     m_folder = std::make_unique<AppFolder>();
     m_sound = {};
-    m_choices.clear();
-    m_chosenPath.clear();
+    dialogMemory() = {};
     openPlotWindow();
 }
 
@@ -326,11 +328,11 @@ void TestCurveSoundCommands::nothingPlottedYet_data()
 void TestCurveSoundCommands::nothingPlottedYet()
 {
     QFETCH(QString, command);
-    m_chosenPath = m_folder->path(u"curve.wav"_s);
+    m_dialogs->savePath = m_folder->path(u"curve.wav"_s);
     this->command(command)->trigger();
     QCOMPARE(m_folder->desktop.messages, QStringList{kNothingPlottedMessage});
     QVERIFY(m_sound.started.isEmpty());
-    QVERIFY(m_choices.isEmpty());
+    QVERIFY(m_dialogs->saveOffers.isEmpty());
     QCOMPARE(description(), u"Nothing plotted"_s);
 }
 
@@ -346,7 +348,7 @@ void TestCurveSoundCommands::noSoundDevice()
              QStringList{u"Kurvex: There is no sound device to play the curve on. \"Save Curve Sound As...\" "
                          "writes the sound to a file instead."_s});
     QCOMPARE(description(), before);
-    m_chosenPath = m_folder->path(u"ellipse.wav"_s);
+    m_dialogs->savePath = m_folder->path(u"ellipse.wav"_s);
     chooseSaveCurveSound();
     QCOMPARE(m_folder->desktop.messages.size(), 1);
     QCOMPARE(m_folder->read(u"ellipse.wav"_s).size(), 44 + kSoundFrames * 4);
@@ -372,9 +374,9 @@ void TestCurveSoundCommands::saveCurveSound()
 {
     click("Option5");
     click("Command8");
-    m_chosenPath = m_folder->path(u"hyperbola.wav"_s);
+    m_dialogs->savePath = m_folder->path(u"hyperbola.wav"_s);
     chooseSaveCurveSound();
-    QCOMPARE(m_choices.size(), 1);
+    QCOMPARE(m_dialogs->saveOffers.size(), 1);
     QVERIFY(m_folder->desktop.messages.isEmpty());
     const std::vector<QPointF> points = readPointFile(m_folder->files, m_folder->path(kPointFileName));
     QCOMPARE(m_folder->read(u"hyperbola.wav"_s),
@@ -386,7 +388,7 @@ void TestCurveSoundCommands::saveCurveSoundCancelled()
 {
     click("Command2");
     chooseSaveCurveSound(); // the dialog gives no path
-    QCOMPARE(m_choices.size(), 1);
+    QCOMPARE(m_dialogs->saveOffers.size(), 1);
     QVERIFY(m_folder->desktop.messages.isEmpty());
     QCOMPARE(QDir(m_folder->dir.path()).entryList(QDir::Files), QStringList{kPointFileName});
 }
@@ -394,12 +396,50 @@ void TestCurveSoundCommands::saveCurveSoundCancelled()
 void TestCurveSoundCommands::saveCurveSoundFails()
 {
     click("Command2");
-    m_chosenPath = m_folder->path(u"no such folder/line.wav"_s);
+    m_dialogs->savePath = m_folder->path(u"no such folder/line.wav"_s);
     chooseSaveCurveSound();
     QCOMPARE(m_folder->desktop.messages.size(), 1);
-    QVERIFY2(m_folder->desktop.messages[0].startsWith(u"Kurvex: Could not write "_s + m_chosenPath + u": "_s),
+    QVERIFY2(m_folder->desktop.messages[0].startsWith(u"Kurvex: Could not write "_s + m_dialogs->savePath + u": "_s),
              qPrintable(m_folder->desktop.messages[0]));
     QVERIFY(description().contains(u"1. Black line: y = x"_s));
+}
+
+// Named after the curve heard; the first time in the documents folder, then
+// in the folder saved in last, for the rest of the run.
+void TestCurveSoundCommands::saveCurveSoundOffersANameAndTheLastFolder()
+{
+    const QByteArray home = qgetenv("HOME");
+    const QTemporaryDir otherHome;
+    qputenv("HOME", QFile::encodeName(otherHome.path()));
+    QDir(otherHome.path()).mkdir(u"Documents"_s);
+    QDir(m_folder->dir.path()).mkdir(u"sounds"_s);
+    QStringList offered;
+    const auto save = [&](const QString &path) {
+        m_dialogs->savePath = path;
+        chooseSaveCurveSound();
+        offered << m_dialogs->saveOffers.last().suggestedPath;
+        QCOMPARE(m_dialogs->saveOffers.last().nameFilters, QStringList{u"WAV sound (*.wav)"_s});
+    };
+
+    click("Option5");
+    click("Command8");
+    save({}); // cancelled: nothing to remember
+    click("Option2");
+    click("Command4");
+    save(m_folder->path(u"sounds/mine.wav"_s));
+    click("Option5");
+    click("Command8"); // heard now, though the plot's curves end with the circle
+    save({});
+    m_plot.reset();
+    openPlotWindow();
+    click("Command2");
+    save({});
+    qputenv("HOME", home);
+
+    QCOMPARE(offered, (QStringList{otherHome.filePath(u"Documents/hyperbola.wav"_s),
+                                   otherHome.filePath(u"Documents/circle.wav"_s),
+                                   m_folder->path(u"sounds/hyperbola.wav"_s), m_folder->path(u"sounds/line.wav"_s)}));
+    QVERIFY(QFileInfo::exists(m_folder->path(u"sounds/mine.wav"_s)));
 }
 
 KURVEX_TEST_MAIN(TestCurveSoundCommands)

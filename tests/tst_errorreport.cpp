@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -55,6 +56,19 @@ void TestErrorReport::whatIsReported_data()
     QTest::newRow("run-time error") << std::function<void()>([] {
         throw RuntimeError(RuntimeError::FileNotFound, QStringLiteral("/nowhere/plot.dat"));
     }) << u"Run-time error '53':\n\nFile not found\n\n/nowhere/plot.dat"_s;
+    // What the system said, after the file, unless it only repeats the description.
+    QTest::newRow("full disk") << std::function<void()>([] {
+        throw RuntimeError::fromSystemError(ENOSPC, QStringLiteral("/full/plot.dat"));
+    }) << u"Run-time error '61':\n\nDisk full\n\n/full/plot.dat\n\nNo space left on device"_s;
+    QTest::newRow("quota") << std::function<void()>([] {
+        throw RuntimeError::fromSystemError(EDQUOT, QStringLiteral("/home/plot.dat"));
+    }) << u"Run-time error '61':\n\nDisk full\n\n/home/plot.dat\n\nDisk quota exceeded"_s;
+    QTest::newRow("permission denied, said once") << std::function<void()>([] {
+        throw RuntimeError::fromSystemError(EACCES, QStringLiteral("/etc/agree.dat"));
+    }) << u"Run-time error '70':\n\nPermission denied\n\n/etc/agree.dat"_s;
+    QTest::newRow("failing device") << std::function<void()>([] {
+        throw RuntimeError::fromSystemError(EIO, QStringLiteral("/media/stick/plot.dat"));
+    }) << u"Run-time error '57':\n\nDevice I/O error\n\n/media/stick/plot.dat\n\nInput/output error"_s;
     QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); })
                                    << u"Run-time error '7':\n\nOut of memory"_s;
     QTest::newRow("anything else") << std::function<void()>([] { throw std::logic_error("bug"); })

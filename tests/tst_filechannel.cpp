@@ -11,6 +11,9 @@
 
 #include <functional>
 
+#include <sys/file.h>
+#include <sys/stat.h>
+
 namespace {
 
 QByteArrayList readAllFields(const QByteArray &text)
@@ -50,7 +53,7 @@ private slots:
     void fileTooLargeToReadWhole();
     void startOfAFile_data();
     void startOfAFile();
-    void outputEmptiesTheFileAtOnce();
+    void linkAtTheNameIsReplaced();
     void replacementTakesThePlaceOnlyWhenClosed();
     void replacementKeepsPermissions();
     void replacementRemovesItsLeftovers();
@@ -153,7 +156,7 @@ void TestFileChannel::everyByteComesBack()
             allBytes.append(char(byte));
     const QString path = m_dir.filePath(u"bytes.txt"_s);
     DiskFileChannel channel;
-    channel.openOutput(path);
+    channel.openReplacement(path);
     channel.writeLine(QString::fromLatin1(allBytes));
     channel.close();
     QCOMPARE(contentsOf(path), allBytes + "\r\n");
@@ -174,6 +177,13 @@ void TestFileChannel::utf16FilesReadAsText_data()
     QTest::newRow("Latin-1 kept, the rest as ?")
         << QByteArray("\xFF\xFE\xE9\0\xAC\x20", 6) << QStringList{u"\u00E9?"_s};
     QTest::newRow("the mark alone") << QByteArray("\xFF\xFE") << QStringList{};
+    // Without a mark, known by where its NUL bytes are.
+    QTest::newRow("little-endian, no mark") << QByteArray("n\0o\0", 4) << QStringList{u"no"_s};
+    QTest::newRow("big-endian, no mark") << QByteArray("\0n\0o\0\r\0\n", 8) << QStringList{u"no"_s};
+    QTest::newRow("one character, no mark") << QByteArray("n\0", 2) << QStringList{u"n"_s};
+    QTest::newRow("NUL bytes that are not UTF-16")
+        << QByteArray("n\0\0o", 4) << QStringList{QString::fromLatin1("n\0\0o", 4)};
+    QTest::newRow("NUL bytes only") << QByteArray(4, '\0') << QStringList{QString(4, QChar(u'\0'))};
     QTest::newRow("a mark of UTF-8 is a line's own")
         << QByteArray("\xEF\xBB\xBFno") << QStringList{QString::fromLatin1("\xEF\xBB\xBFno")};
 }
@@ -195,7 +205,7 @@ void TestFileChannel::utf16FilesReadAsText()
 
 void TestFileChannel::fileTooLargeToReadWhole()
 {
-    // Refused at once, not read: the report names the file.
+    // Refused at once, not read: the report names the file and says why.
     const QString path = m_dir.filePath(u"large.txt"_s);
     writeSparseFile(path, "no\r\n", DiskFileChannel::kLargestInputFile + 1);
     DiskFileChannel channel;
@@ -203,8 +213,9 @@ void TestFileChannel::fileTooLargeToReadWhole()
         channel.openInput(path);
         QFAIL("a file larger than the limit was read");
     } catch (const RuntimeError &error) {
-        QCOMPARE(error.number(), int(RuntimeError::OutOfMemory));
-        QCOMPARE(error.message(), u"Run-time error '7':\n\nOut of memory\n\n"_s + path);
+        QCOMPARE(error.number(), int(RuntimeError::FileTooLarge));
+        QCOMPARE(error.message(), u"Run-time error '31':\n\nFile too large\n\n"_s + path +
+                                      u"\n\nThe program reads files of up to 1048576 bytes."_s);
     }
 
     QFile::resize(path, DiskFileChannel::kLargestInputFile);
@@ -260,17 +271,21 @@ void TestFileChannel::startOfAFile()
     channel.close();
 }
 
-void TestFileChannel::outputEmptiesTheFileAtOnce()
+void TestFileChannel::linkAtTheNameIsReplaced()
 {
-    const QString path = m_dir.filePath(u"inplace.txt"_s);
-    writeFile(path, "old\r\n");
+    // In a folder others may write to, a link put where the program writes
+    // must not let its writing reach the file the link points to.
+    const QString elsewhere = m_dir.filePath(u"someone-elses.txt"_s);
+    writeFile(elsewhere, "theirs\r\n");
+    const QString path = m_dir.filePath(u"linked.dat"_s);
+    QVERIFY(QFile::link(elsewhere, path));
     DiskFileChannel channel;
-    channel.openOutput(path);
-    QCOMPARE(contentsOf(path), QByteArray());
-    for (int i = 0; i < 20000; ++i) // more than one buffer's worth
-        channel.writeLine(QByteArrayView("new"));
+    channel.openReplacement(path);
+    channel.writeLine(QByteArrayView("1 2"));
     channel.close();
-    QCOMPARE(contentsOf(path).size(), 20000 * 5);
+    QCOMPARE(contentsOf(elsewhere), QByteArray("theirs\r\n"));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(contentsOf(path), QByteArray("1 2\r\n"));
 }
 
 void TestFileChannel::replacementTakesThePlaceOnlyWhenClosed()
@@ -312,21 +327,27 @@ void TestFileChannel::replacementKeepsPermissions()
 
 void TestFileChannel::replacementRemovesItsLeftovers()
 {
-    // What a replacement stopped between writing and renaming leaves beside
-    // the file goes with the next one that completes; other files stay.
+    // What a replacement stopped before its rename left beside the file goes
+    // with the next one that completes; a file of another running copy,
+    // which that copy holds locked, and the user's files stay, whatever
+    // they hold.
     const QTemporaryDir folder;
     const QDir dir(folder.path());
     writeFile(dir.filePath(u"agree.dat"_s), "no\r\n");
     const QMap<QString, QByteArray> siblings{
-        {u"agree.dat.Ab3xYz"_s, ""},                // stopped right after it was made
-        {u"agree.dat.q9Rt0W"_s, "ye"},              // stopped while writing
-        {u"agree.dat.kE7mLp"_s, "yes\r\n"},         // stopped before the rename
-        {u"agree.dat.backup"_s, "no\r\n"},          // the user's own copy
-        {u"agree.dat.old"_s, ""},                   // not such a name
-        {u"plot.dat.Ab3xYz"_s, ""},                 // another file's
+        {u".agree.dat.kurvex-Ab3xYz"_s, ""},        // stopped right after it was made
+        {u".agree.dat.kurvex-kE7mLp"_s, "yes\r\n"}, // stopped before the rename
+        {u".agree.dat.kurvex-q9Rt0W"_s, "ye"},      // being written by another copy
+        {u"agree.dat.Ab3xYz"_s, ""},                // the user's, named like a temporary file
+        {u"agree.dat.kE7mLp"_s, "yes\r\n"},
+        {u"agree.dat.backup"_s, "no\r\n"},
+        {u".plot.dat.kurvex-Ab3xYz"_s, ""},         // another file's
     };
     for (auto sibling = siblings.cbegin(); sibling != siblings.cend(); ++sibling)
         writeFile(dir.filePath(sibling.key()), sibling.value());
+    QFile otherCopy(dir.filePath(u".agree.dat.kurvex-q9Rt0W"_s));
+    QVERIFY(otherCopy.open(QIODevice::ReadWrite));
+    QCOMPARE(::flock(otherCopy.handle(), LOCK_EX), 0);
 
     DiskFileChannel channel;
     channel.openReplacement(dir.filePath(u"agree.dat"_s));
@@ -334,7 +355,8 @@ void TestFileChannel::replacementRemovesItsLeftovers()
     channel.close();
     QCOMPARE(contentsOf(dir.filePath(u"agree.dat"_s)), QByteArray("yes\r\n"));
     QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             (QStringList{u"agree.dat"_s, u"agree.dat.backup"_s, u"agree.dat.old"_s, u"plot.dat.Ab3xYz"_s}));
+             (QStringList{u".agree.dat.kurvex-q9Rt0W"_s, u".plot.dat.kurvex-Ab3xYz"_s, u"agree.dat"_s,
+                          u"agree.dat.Ab3xYz"_s, u"agree.dat.backup"_s, u"agree.dat.kE7mLp"_s}));
 }
 
 void TestFileChannel::failures_data()
@@ -342,18 +364,21 @@ void TestFileChannel::failures_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("reason"); // the system's words, where they say more than the number's
 
-    QTest::newRow("input missing") << "input" << "missing.txt" << 53;
-    QTest::newRow("input folder missing") << "input" << "nowhere/missing.txt" << 76;
-    QTest::newRow("input is a folder") << "input" << "folder" << 75;
-    QTest::newRow("read past end") << "pastEnd" << "empty.txt" << 62;
-    QTest::newRow("line past end") << "linePastEnd" << "empty.txt" << 62;
-    QTest::newRow("output under a regular file") << "output" << "empty.txt/plot.dat" << 76;
-    QTest::newRow("output onto a folder") << "output" << "folder" << 75;
-    QTest::newRow("replacement under a regular file") << "replacement" << "empty.txt/agree.dat" << 76;
-    QTest::newRow("replacement of a folder") << "replacement" << "folder" << 75;
-    QTest::newRow("replacement of a write-protected file") << "replacement" << "protected.txt" << 70;
-    QTest::newRow("write when nothing is open") << "write" << "" << 52;
+    QTest::newRow("input missing") << "input" << "missing.txt" << 53 << "";
+    QTest::newRow("input folder missing") << "input" << "nowhere/missing.txt" << 76 << "";
+    QTest::newRow("input is a folder") << "input" << "folder" << 75 << "";
+    QTest::newRow("input is a FIFO, not waited for") << "input" << "fifo" << 75 << "";
+    QTest::newRow("read past end") << "pastEnd" << "empty.txt" << 62 << "";
+    QTest::newRow("line past end") << "linePastEnd" << "empty.txt" << 62 << "";
+    QTest::newRow("replacement under a regular file")
+        << "replacement" << "empty.txt/agree.dat" << 76 << "Not a directory";
+    QTest::newRow("replacement in a missing folder")
+        << "replacement" << "nowhere/plot.dat" << 76 << "No such file or directory";
+    QTest::newRow("replacement of a folder") << "replacement" << "folder" << 75 << "Is a directory";
+    QTest::newRow("replacement of a write-protected file") << "replacement" << "protected.txt" << 70 << "";
+    QTest::newRow("write when nothing is open") << "write" << "" << 52 << "";
 }
 
 void TestFileChannel::failures()
@@ -361,6 +386,7 @@ void TestFileChannel::failures()
     QFETCH(QString, operation);
     QFETCH(QString, file);
     QFETCH(int, number);
+    QFETCH(QString, reason);
     QDir(m_dir.path()).mkpath(u"folder"_s);
     writeFile(m_dir.filePath(u"empty.txt"_s), "");
     const QString protectedFile = m_dir.filePath(u"protected.txt"_s);
@@ -368,6 +394,9 @@ void TestFileChannel::failures()
     writeFile(protectedFile, "kept\r\n");
     // Refused even when an administrator, whom the system lets write it, runs the program.
     QFile::setPermissions(protectedFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QString fifo = m_dir.filePath(u"fifo"_s);
+    if (!QFileInfo::exists(fifo))
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString path = m_dir.filePath(file);
 
     DiskFileChannel channel;
@@ -380,9 +409,6 @@ void TestFileChannel::failures()
         } else if (operation == u"linePastEnd"_s) {
             channel.openInput(path);
             channel.readLine();
-        } else if (operation == u"output"_s) {
-            channel.openOutput(path);
-            channel.close();
         } else if (operation == u"replacement"_s) {
             channel.openReplacement(path);
             channel.close();
@@ -394,7 +420,9 @@ void TestFileChannel::failures()
         QCOMPARE(error.number(), number);
         if (!file.isEmpty())
             QCOMPARE(error.fileName(), path);
+        QCOMPARE(error.reason(), reason);
         QVERIFY(error.message().contains(error.description()));
+        QVERIFY(error.message().endsWith(reason));
     }
     // The channel is usable again afterwards, and a refused file is as it was.
     channel.close();
@@ -410,7 +438,7 @@ void TestFileChannel::closeIsHarmlessWhenNothingIsOpen()
     const QString path = m_dir.filePath(u"closed.txt"_s);
     DiskFileChannel channel;
     channel.close(); // nothing was ever open
-    channel.openOutput(path);
+    channel.openReplacement(path);
     channel.writeLine(QByteArrayView("once"));
     channel.close();
     channel.close(); // writes nothing more

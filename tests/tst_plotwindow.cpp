@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cerrno>
+#include <stdexcept>
+
 namespace {
 
 // Every control of the six panels, in no particular order.
@@ -52,11 +55,17 @@ public:
     void writeLine(QByteArrayView line) override
     {
         if (full)
-            throw RuntimeError(RuntimeError::DiskFull, path);
+            throw RuntimeError::fromSystemError(ENOSPC, path);
         DiskFileChannel::writeLine(line);
     }
     bool full = false;
     QString path;
+};
+
+// A channel that fails as nothing of the program's own does: as a bug would.
+class BrokenChannel : public DiskFileChannel {
+public:
+    void openReplacement(const QString &) override { throw std::logic_error("a bug"); }
 };
 
 } // namespace
@@ -93,6 +102,7 @@ private slots:
     void switchingErasesWherePanelControlsComeAndGo();
     void pointFileFailure_data();
     void pointFileFailure();
+    void failureOfAnotherKindEndsTheProgram();
     void helpPageOverThePlotErasesWhatItCovered();
     void reopenedPlotWindowIsBlackAgain();
 
@@ -568,19 +578,21 @@ void TestPlotWindow::pointFileFailure_data()
     QTest::addColumn<bool>("folderIsAFile");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("application folder is a regular file") << true << 76 << u"Path not found"_s;
-    QTest::newRow("disk full while writing") << false << 61 << u"Disk full"_s;
+    QTest::newRow("application folder is a regular file") << true << 76 << u"Path not found"_s << u"Not a directory"_s;
+    QTest::newRow("disk full while writing") << false << 61 << u"Disk full"_s << u"No space left on device"_s;
 }
 
-// The press shows one message and draws nothing; the program, what was typed
-// and what was drawn before all stay. (The point file itself is written in
-// place, so after a failure it holds whatever got written.)
+// The press shows one message, naming the file and why, and draws nothing;
+// the program, what was typed, what was drawn before and the point file it
+// was drawn from all stay.
 void TestPlotWindow::pointFileFailure()
 {
     QFETCH(bool, folderIsAFile);
     QFETCH(int, number);
     QFETCH(QString, description);
+    QFETCH(QString, reason);
 
     m_folder->write(u"file"_s, "not a folder");
     FillingDisk disk;
@@ -593,17 +605,38 @@ void TestPlotWindow::pointFileFailure()
 
     if (!folderIsAFile)
         click("Command2");
-    disk.full = true;
+    disk.full = !folderIsAFile;
     click("Option8");
     type("Text5", u"2"_s);
     click("Command2");
 
     QCOMPARE(m_folder->desktop.messages,
-             QStringList{u"Kurvex: Run-time error '%1':\n\n%2\n\n%3"_s.arg(number).arg(description, pointFile)});
+             QStringList{u"Kurvex: Run-time error '%1':\n\n%2\n\n%3\n\n%4"_s.arg(number).arg(description, pointFile,
+                                                                                         reason)});
     QCOMPARE(control<QLineEdit>("Text5")->text(), QStringLiteral("2"));
     QCOMPARE(m_plot->PlotColor, QColor(Qt::red));
     QCOMPARE(plottedPixels(*m_plot) > 0, !folderIsAFile);
     QCOMPARE(plottedColor(*m_plot, pixelOf(2, 4)).alpha(), 0); // y = 2x never drawn
+    if (!folderIsAFile)
+        QCOMPARE(m_folder->read(kPointFileName).count('\n'), 4000); // the first line's points
+}
+
+void TestPlotWindow::failureOfAnotherKindEndsTheProgram()
+{
+    // Not the file's fault: reported once by the program's one report, which
+    // then ends it, and caught by the press itself, never thrown on into
+    // the toolkit (click() would throw it here).
+    BrokenChannel broken;
+    Platform platform{AppDirectory(m_folder->dir.path()), broken, m_folder->registry, m_folder->desktop};
+    m_plot = showPlotWindow(platform, m_windows);
+    QVERIFY(m_plot);
+    control<QPushButton>("Command2")->click();
+    QTRY_COMPARE(m_report.errors.size(), 1);
+    QCOMPARE(m_report.errors.first().message(), u"Run-time error '51':\n\nInternal error"_s);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+    QCOMPARE(plottedPixels(*m_plot), 0);
+    m_plot.reset();
+    m_report.errors.clear(); // as expected here
 }
 
 void TestPlotWindow::helpPageOverThePlotErasesWhatItCovered()

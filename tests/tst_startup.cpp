@@ -13,6 +13,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <new>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -35,6 +36,7 @@ private slots:
     void licenseFailures_data();
     void licenseFailures();
     void writeProtectedAgreementIsRefused();
+    void failureOfAnotherKindEndsTheProgram();
 
 private:
     RecordingErrorReport &m_report;
@@ -62,6 +64,9 @@ void TestStartup::decision_data()
     QTest::newRow("no, UTF-8 with mark") << QByteArray("\xEF\xBB\xBFno\r\n") << true << qint64(0);
     QTest::newRow("no, UTF-16 with mark") << QByteArray("\xFF\xFEn\0o\0\r\0\n\0", 10) << true << qint64(0);
     QTest::newRow("no, UTF-16 big-endian with mark") << QByteArray("\xFE\xFF\0n\0o\0\r\0\n", 10) << true << qint64(0);
+    QTest::newRow("no, UTF-16 without mark") << QByteArray("n\0o\0", 4) << true << qint64(0);
+    QTest::newRow("no, UTF-16 big-endian without mark") << QByteArray("\0n\0o\0\r\0\n", 8) << true << qint64(0);
+    QTest::newRow("yes, UTF-16 without mark") << QByteArray("y\0e\0s\0", 6) << false << qint64(0);
     QTest::newRow("yes, UTF-8 with mark") << QByteArray("\xEF\xBB\xBFyes\r\n") << false << qint64(0);
 
     // Decided from the start of the file, whatever its size: read whole,
@@ -126,6 +131,8 @@ void TestStartup::termsOfAnyShape_data()
     QTest::newRow("a long line without blanks") << letters << QString::fromLatin1(letters + '\n');
     QTest::newRow("NUL bytes") << QByteArray("before\0after\r\n\0", 15) << u"before after\n \n"_s;
     QTest::newRow("mixed line ends") << QByteArray("a\r\nb\rc\nd\n\re") << u"a\nb\nc\nd\n\ne\n"_s;
+    QTest::newRow("as many empty lines as are shown") << QByteArray("\r\n").repeated(20000)
+                                                      << QString(20000, QLatin1Char('\n'));
 }
 
 void TestStartup::termsOfAnyShape()
@@ -259,22 +266,31 @@ void TestStartup::closeBoxEndsTheProgram()
 
 void TestStartup::licenseFailures_data()
 {
-    QTest::addColumn<qint64>("size"); // -1: no license.txt at all
+    QTest::addColumn<QByteArray>("license"); // "<missing>" for no license.txt at all
+    QTest::addColumn<qint64>("size");        // NUL bytes up to this size, if larger
     QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing") << qint64(-1) << int(RuntimeError::FileNotFound);
+    QTest::newRow("missing") << QByteArray("<missing>") << qint64(0) << int(RuntimeError::FileNotFound) << u""_s;
     // Far more than anyone reads, and more than the box shows at once.
-    QTest::newRow("too large to show") << DiskFileChannel::kLargestInputFile + 1 << int(RuntimeError::OutOfMemory);
+    QTest::newRow("too large to show") << QByteArray("Terms.\r\n") << DiskFileChannel::kLargestInputFile + 1
+                                       << int(RuntimeError::FileTooLarge)
+                                       << u"The program reads files of up to 1048576 bytes."_s;
+    QTest::newRow("too many lines to show") << QByteArray("\r\n").repeated(20001) << qint64(0)
+                                            << int(RuntimeError::FileTooLarge)
+                                            << u"The terms text may have up to 20000 lines."_s;
 }
 
 void TestStartup::licenseFailures()
 {
+    QFETCH(QByteArray, license);
     QFETCH(qint64, size);
     QFETCH(int, number);
+    QFETCH(QString, reason);
     AppFolder folder;
     folder.write(u"agree.dat"_s, "no\r\n");
-    if (size >= 0)
-        writeSparseFile(folder.path(u"license.txt"_s), "Terms.\r\n", size);
+    if (license != "<missing>")
+        writeSparseFile(folder.path(u"license.txt"_s), license, std::max(size, qint64(license.size())));
     Startup startup(folder.platform);
     try {
         startup.start();
@@ -282,6 +298,7 @@ void TestStartup::licenseFailures()
     } catch (const RuntimeError &error) {
         QCOMPARE(error.number(), number);
         QCOMPARE(error.fileName(), folder.path(u"license.txt"_s));
+        QCOMPARE(error.reason(), reason);
     }
     QVERIFY(!startup.frame());
 }
@@ -308,6 +325,32 @@ void TestStartup::writeProtectedAgreementIsRefused()
     QCOMPARE(folder.read(u"agree.dat"_s), QByteArray("no\r\n"));
     QCOMPARE(QFile::permissions(folder.path(u"agree.dat"_s)) & ~(QFile::ReadUser | QFile::WriteUser), readOnly);
     QVERIFY(m_report.errors.isEmpty());
+}
+
+void TestStartup::failureOfAnotherKindEndsTheProgram()
+{
+    // Running out of memory while accepting is caught by the terms window
+    // itself, never thrown on into the toolkit (click() would throw it
+    // here), and reported once by the program's one report, which then ends
+    // it: the frame does not open.
+    struct ExhaustedChannel : DiskFileChannel {
+        void openReplacement(const QString &) override { throw std::bad_alloc(); }
+    };
+    AppFolder folder;
+    folder.write(u"agree.dat"_s, "no\r\n");
+    folder.write(u"license.txt"_s, "Terms.\r\n");
+    ExhaustedChannel exhausted;
+    Platform platform{folder.platform.appDirectory, exhausted, folder.registry, folder.desktop};
+    Startup startup(platform);
+    startup.start();
+    startup.agreeWindow()->Option1->setChecked(true);
+    startup.agreeWindow()->Command1->click();
+    QTRY_COMPARE(m_report.errors.size(), 1);
+    QCOMPARE(m_report.errors.first().message(), u"Run-time error '7':\n\nOut of memory"_s);
+    QVERIFY(!startup.frame());
+    QVERIFY(folder.desktop.messages.isEmpty());
+    QCOMPARE(folder.read(u"agree.dat"_s), QByteArray("no\r\n"));
+    m_report.errors.clear(); // as expected here
 }
 
 KURVEX_TEST_MAIN(TestStartup)

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 using OptionalText = std::optional<QString>;
 
 namespace {
@@ -49,6 +51,7 @@ private slots:
     void registryFileIsReadAtEachOpening();
 
     void startProgram();
+    void onlyAPathFromTheRootIsStarted();
     void wholeValueIsOneProgramName();
     void fileTestTakesBackslashesAsSeparators();
     void openDocument();
@@ -57,7 +60,7 @@ private slots:
 
 void TestSystemLayer::registryFile_data()
 {
-    QTest::addColumn<QByteArray>("content"); // "<missing>" for no file
+    QTest::addColumn<QByteArray>("content"); // "<missing>" for no file, "<fifo>" or "<folder>" for those
     QTest::addColumn<OptionalText>("path");
 
     const QByteArray key = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n";
@@ -83,6 +86,13 @@ void TestSystemLayer::registryFile_data()
     QTest::newRow("value after the key ends") << key + "[HKEY_LOCAL_MACHINE\\SOFTWARE]\nPATH=/usr/bin/hardinfo\n"
                                               << OptionalText();
     QTest::newRow("too long for the buffer") << key + "PATH=" + QByteArray(1024, 'x') + "\n" << OptionalText();
+    // Read without waiting, and never more than a few keys take.
+    QTest::newRow("a FIFO") << QByteArray("<fifo>") << OptionalText();
+    QTest::newRow("a folder") << QByteArray("<folder>") << OptionalText();
+    const QByteArray value = key + "PATH=/usr/bin/hardinfo\n";
+    const QByteArray comments = QByteArray(";\n").repeated((64 * 1024 - value.size()) / 2);
+    QTest::newRow("64 KiB") << value + comments << OptionalText(u"/usr/bin/hardinfo"_s);
+    QTest::newRow("more than 64 KiB") << value + comments + "\n\n" << OptionalText();
 }
 
 void TestSystemLayer::registryFile()
@@ -91,7 +101,11 @@ void TestSystemLayer::registryFile()
     QFETCH(OptionalText, path);
 
     AppFolder folder;
-    if (content != "<missing>")
+    if (content == "<fifo>")
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.path(u"registry.ini"_s)).constData(), 0600), 0);
+    else if (content == "<folder>")
+        QVERIFY(QDir().mkpath(folder.path(u"registry.ini"_s)));
+    else if (content != "<missing>")
         folder.write(u"registry.ini"_s, content);
     TextFileRegistry registry(folder.path(u"registry.ini"_s));
     QCOMPARE(GetKeyValue(registry, RegistryRoot::LocalMachine, kToolKey, u"PATH"_s), path);
@@ -118,6 +132,28 @@ void TestSystemLayer::startProgram()
     QVERIFY(!QFile::exists(folder.path(u"started"_s)));
     QVERIFY(desktop.startProgram(QDir::toNativeSeparators(folder.path(u"Tools"_s)) + u"\\tool"_s));
     QTRY_VERIFY(QFile::exists(folder.path(u"started"_s)));
+}
+
+void TestSystemLayer::onlyAPathFromTheRootIsStarted()
+{
+    // A bare name would be looked for along the user's PATH, a relative path
+    // from wherever the program was started: either could start a program of
+    // anyone's choosing.
+    AppFolder folder;
+    QDir().mkpath(folder.path(u"bin"_s));
+    writeProgram(folder.path(u"bin/sysinfo"_s), folder.path(u"started"_s));
+    const QByteArray path = qgetenv("PATH");
+    const QString cwd = QDir::currentPath();
+    qputenv("PATH", QFile::encodeName(folder.path(u"bin"_s)) + ':' + path);
+    QDir::setCurrent(folder.path(QString()));
+
+    SystemDesktop desktop;
+    const bool bare = desktop.startProgram(u"sysinfo"_s);
+    const bool relative = desktop.startProgram(u"bin\\sysinfo"_s);
+    qputenv("PATH", path);
+    QDir::setCurrent(cwd);
+    QVERIFY(!bare);
+    QVERIFY(!relative);
 }
 
 void TestSystemLayer::wholeValueIsOneProgramName()

@@ -1,10 +1,15 @@
 #include "platform/core/AppDirectory.h"
 
+#include "platform/core/RuntimeError.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 AppDirectory::AppDirectory(QString folder, QString userFolder)
@@ -37,7 +42,10 @@ QString AppDirectory::readPath(const QString &fileName) const
 QString AppDirectory::writePath(const QString &fileName) const
 {
     if (redirected()) {
-        QDir().mkpath(m_userFolder);
+        std::error_code error;
+        std::filesystem::create_directories(QFile::encodeName(m_userFolder).toStdString(), error);
+        if (error)
+            throw RuntimeError::fromSystemError(error.value(), m_userFolder);
         return QDir(m_userFolder).filePath(fileName);
     }
     return QDir(m_folder).filePath(fileName);

@@ -16,7 +16,9 @@ public:
     // for Kurvex.
     static AppDirectory ofExecutable();
 
-    // Where to read the named file from, and where to write it.
+    // Where to read the named file from, and where to write it. The user's
+    // folder is made when it is first written to; one that cannot be made
+    // is a RuntimeError naming it.
     QString readPath(const QString &fileName) const;
     QString writePath(const QString &fileName) const;
 

@@ -4,21 +4,19 @@
 #include "platform/core/TextReader.h"
 
 #include <QByteArray>
-#include <QFileDevice>
-
-#include <memory>
 
 // The file channel on the local disk. Files are 8-bit text: every byte comes
 // back unchanged (Latin-1 to and from QString).
 //
 // A file opened for input is read into memory at once, so one larger than
-// kLargestInputFile is refused as "Out of memory" rather than read. Output is
-// buffered; a replacement goes through QSaveFile.
+// kLargestInputFile is refused as too large rather than read. What is written
+// is kept in memory until the file is closed, and then replaces the file in
+// one step (replaceFile).
 class DiskFileChannel : public FileChannel {
 public:
-    // Above the largest file the program has to show (the terms text), with
-    // room to spare; see bench/bench_termstext.cpp for what it costs.
-    static constexpr qint64 kLargestInputFile = 16 * 1024 * 1024;
+    // The largest terms text the program shows at once (see
+    // bench/bench_termstext.cpp), and more than twice the largest point file.
+    static constexpr qint64 kLargestInputFile = 1024 * 1024;
 
     DiskFileChannel();
     ~DiskFileChannel() override;
@@ -26,7 +24,6 @@ public:
     void close() override;
     void openInput(const QString &path) override;
     void openInputStart(const QString &path, qint64 bytes) override;
-    void openOutput(const QString &path) override;
     void openReplacement(const QString &path) override;
 
     bool atEnd() const override;
@@ -46,14 +43,11 @@ private:
     // After a read: one that ran up to where reading stopped, short of the
     // end of the file, may have been cut short.
     void requireWholeRead() const;
-    void flushOutput();
     void commitOutput();
-    void startOutput(const QString &path, std::unique_ptr<QFileDevice> output);
 
     Mode m_mode = Mode::Closed;
     QString m_path;
     TextReader m_reader;
     bool m_inputGoesOn = false; // the file is longer than what was read
-    std::unique_ptr<QFileDevice> m_output; // a QSaveFile for a replacement
-    QByteArray m_pending;
+    QByteArray m_pending;       // what has been written since the file was opened
 };

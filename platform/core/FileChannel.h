@@ -11,23 +11,23 @@ class FileChannel {
 public:
     virtual ~FileChannel() = default;
 
-    // Harmless when nothing is open. Closing a file opened for output is what
-    // puts the written lines on disk.
+    // Harmless when nothing is open. Closing a file opened for writing is what
+    // puts the written lines on disk, and where writing them can fail.
     virtual void close() = 0;
-    // Reads the whole file. A file saved as UTF-16 with its byte-order mark
-    // is read as the text it holds.
+    // Reads the whole file. A file saved as UTF-16 is read as the text it
+    // holds (see eightBitText).
     virtual void openInput(const QString &path) = 0;
     // Reads no further than the first `bytes` bytes of the file, for a file
     // of which only the start counts, however large it is. A read that
     // reaches the end of those bytes while the file goes on fails as a read
     // past the end of the file: what it would give is not known.
     virtual void openInputStart(const QString &path, qint64 bytes) = 0;
-    // Creates the file afresh, replacing any old one at once, and writes it.
-    virtual void openOutput(const QString &path) = 0;
-    // For a file that must never be seen half-written: the new content is
-    // written beside it, put on disk, and takes its place in one step when
-    // closed, with the old file's permissions. A write-protected file is
-    // refused (Permission denied) and stays as it is.
+    // Writes the file anew. The old file stays as it was until the channel is
+    // closed; then the new content, once all of it is on disk, takes its
+    // place in one step, with the old file's permissions. A failure, a full
+    // disk too, leaves the old file as it was. A write-protected file is
+    // refused (Permission denied), and a link at the name is replaced, never
+    // followed.
     virtual void openReplacement(const QString &path) = 0;
 
     virtual bool atEnd() const = 0;

@@ -1,11 +1,34 @@
 #include "platform/core/RuntimeError.h"
 
+#include <cerrno>
 #include <new>
+#include <system_error>
 #include <utility>
 
-RuntimeError::RuntimeError(int number, QString fileName)
-    : m_number(number), m_fileName(std::move(fileName))
+RuntimeError::RuntimeError(int number, QString fileName, QString reason)
+    : m_number(number), m_fileName(std::move(fileName)), m_reason(std::move(reason))
 {
+    if (m_reason.compare(description(), Qt::CaseInsensitive) == 0)
+        m_reason.clear();
+}
+
+RuntimeError RuntimeError::fromSystemError(int systemError, QString fileName)
+{
+    int number = DeviceIoError;
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT: number = DiskFull; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: number = PermissionDenied; break;
+    case ENOENT:
+    case ENOTDIR: number = PathNotFound; break;
+    case EISDIR:
+    case ELOOP:
+    case ENAMETOOLONG: number = PathFileAccessError; break;
+    }
+    return RuntimeError(number, std::move(fileName),
+                        QString::fromLocal8Bit(std::generic_category().message(systemError)));
 }
 
 RuntimeError RuntimeError::fromCurrentException()
@@ -34,6 +57,7 @@ QString RuntimeError::description() const
     case PermissionDenied: return QStringLiteral("Permission denied");
     case PathFileAccessError: return QStringLiteral("Path/File access error");
     case PathNotFound: return QStringLiteral("Path not found");
+    case FileTooLarge: return QStringLiteral("File too large");
     }
     return QStringLiteral("Application-defined or object-defined error");
 }
@@ -43,5 +67,7 @@ QString RuntimeError::message() const
     QString text = QStringLiteral("Run-time error '%1':\n\n%2").arg(m_number).arg(description());
     if (!m_fileName.isEmpty())
         text += QStringLiteral("\n\n%1").arg(m_fileName);
+    if (!m_reason.isEmpty())
+        text += QStringLiteral("\n\n%1").arg(m_reason);
     return text;
 }

@@ -21,9 +21,18 @@ public:
         PermissionDenied = 70,
         PathFileAccessError = 75,
         PathNotFound = 76,
+        // The program's own: the platform has no number for a file larger
+        // than the program takes.
+        FileTooLarge = 31,
     };
 
-    RuntimeError(int number, QString fileName);
+    // The reason, when given, is what the system or the program says went
+    // wrong in words of its own ("No space left on device").
+    RuntimeError(int number, QString fileName, QString reason = {});
+
+    // A failed system call on the file, by the error number it set (errno):
+    // the platform's number that comes nearest, with the system's words.
+    static RuntimeError fromSystemError(int systemError, QString fileName);
 
     // The exception being handled, as the platform would report it: a
     // RuntimeError as it is, running out of memory as "Out of memory", and
@@ -33,6 +42,8 @@ public:
     int number() const { return m_number; }
     QString description() const;
     QString fileName() const { return m_fileName; }
+    // Empty when it would only repeat the description.
+    QString reason() const { return m_reason; }
 
     // The text of the message box that reports it.
     QString message() const;
@@ -42,4 +53,5 @@ public:
 private:
     int m_number;
     QString m_fileName;
+    QString m_reason;
 };

@@ -1,6 +1,6 @@
 #include "platform/core/TextFileRegistry.h"
 
-#include <QFile>
+#include "platform/core/RegularFile.h"
 
 #include <utility>
 
@@ -16,21 +16,24 @@ QString rootName(RegistryRoot root)
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// Far more than a few keys take.
+constexpr qint64 kLargestFile = 64 * 1024;
+
 } // namespace
 
 TextFileRegistry::TextFileRegistry(QString filePath) : m_filePath(std::move(filePath)) {}
 
 std::optional<Registry::Key> TextFileRegistry::openKey(RegistryRoot root, const QString &path, std::uint32_t)
 {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileStart file = readFileStart(m_filePath, kLargestFile);
+    if (file.error || file.size > kLargestFile)
         return std::nullopt;
 
     const QString wanted = rootName(root) + QLatin1Char('\\') + path;
     bool found = false;
     bool inKey = false;
     Values values;
-    for (const QByteArray &rawLine : file.readAll().split('\n')) {
+    for (const QByteArray &rawLine : file.bytes.split('\n')) {
         const QByteArray line = rawLine.trimmed(); // also takes off the CR of a CR LF
         if (line.isEmpty() || line.startsWith(';'))
             continue;

@@ -17,7 +17,9 @@
 // A section names a key by its root and path; each "name=text" line below it
 // is a string value. Key paths and value names match in any letter case, as
 // in the registry; blanks around names and texts do not count. A missing file
-// holds no keys. Keys open for reading whatever access they ask for.
+// holds no keys, and so does anything but a regular file of at most 64 KiB:
+// nothing there can keep the program waiting or fill its memory. Keys open
+// for reading whatever access they ask for.
 class TextFileRegistry : public Registry {
 public:
     // The file the program reads.

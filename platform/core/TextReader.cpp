@@ -2,6 +2,8 @@
 
 #include "platform/core/NumberText.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -34,7 +36,45 @@ std::optional<double> readPlainNumber(const char *begin, const char *end, const 
     return value;
 }
 
+// UTF-16 without a byte-order mark shows in its NUL bytes: text in Latin
+// letters has one in the high byte of every character, and none in the low.
+// The first characters decide.
+std::optional<QStringConverter::Encoding> unmarkedUtf16(const QByteArray &bytes)
+{
+    constexpr qsizetype kCharactersLookedAt = 32;
+    const qsizetype characters = std::min(bytes.size() / 2, kCharactersLookedAt);
+    bool little = characters > 0;
+    bool big = characters > 0;
+    for (qsizetype i = 0; i < characters; ++i) {
+        const char first = bytes.at(2 * i);
+        const char second = bytes.at(2 * i + 1);
+        little = little && first != '\0' && second == '\0';
+        big = big && first == '\0' && second != '\0';
+    }
+    if (little)
+        return QStringConverter::Utf16LE;
+    if (big)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
 } // namespace
+
+QByteArray eightBitText(QByteArray bytes)
+{
+    std::optional<QStringConverter::Encoding> encoding;
+    if (bytes.startsWith("\xFF\xFE"))
+        encoding = QStringConverter::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        encoding = QStringConverter::Utf16BE;
+    else
+        encoding = unmarkedUtf16(bytes);
+    if (!encoding)
+        return bytes;
+    QStringDecoder decode(*encoding); // drops the mark
+    const QString text = decode(bytes);
+    return text.toLatin1();
+}
 
 TextReader::TextReader(QByteArray text) : m_text(std::move(text)) {}
 

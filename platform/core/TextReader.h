@@ -5,6 +5,14 @@
 
 #include <optional>
 
+// A file's bytes as the 8-bit text the program reads: a file an editor saved
+// as UTF-16 is read as the text it holds, each character that 8 bits cannot
+// hold becoming "?", as in the system's code page. A byte-order mark says the
+// file is UTF-16; without one, its NUL bytes do: in the first 32 characters,
+// every high byte NUL and no low one (text in Latin letters). Any other file
+// comes back as it is.
+QByteArray eightBitText(QByteArray bytes);
+
 // Reads fields, numbers and lines from the bytes of an 8-bit text file, the
 // way the program's files are read. Each read gives nothing once the end of
 // the text has been reached.

@@ -1,5 +1,7 @@
 #include "plot/core/CurveSound.h"
 
+#include "plot/core/Sampling.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,9 +10,8 @@
 
 namespace {
 
-// The samplers' step in x. Two points of a branch this close are neighbours
-// on the curve; farther apart, the curve has a gap between them.
-constexpr double kSampleStep = 0.01;
+// Two points of a branch farther apart than a sampling step (with room for
+// rounding) have a gap of the curve between them.
 constexpr double kNeighbourGap = 1.5 * kSampleStep;
 constexpr double kLonePointReach = kSampleStep / 2;
 

@@ -56,11 +56,19 @@ std::vector<QLine> gridLines()
     return lines;
 }
 
-QRect plotPictureArea()
+QLine plusFifteenTick() { return twipsLine(kPlusFifteenTickX, 3360, kPlusFifteenTickX, 3660); }
+
+QRect gridArea()
 {
-    QRect area;
+    QRect area = boundsOf(plusFifteenTick());
     for (const QLine &line : gridLines())
         area |= boundsOf(line);
+    return area;
+}
+
+QRect plotPictureArea()
+{
+    QRect area = gridArea();
     for (const TickLabel &label : kTickLabels)
         area |= tickLabelRect(label);
     area.adjust(-kPictureMargin, -kPictureMargin, kPictureMargin, kPictureMargin);

@@ -30,6 +30,12 @@ constexpr int kPlusFifteenTickX = 10000; // twips
 // pixels. They lie below everything else painted on the window.
 std::vector<QLine> gridLines();
 
+// The tick at x = +15, in window pixels.
+QLine plusFifteenTick();
+
+// The pixels the axes and ticks cover: a picture draws its curves inside.
+QRect gridArea();
+
 // What a picture of the plot shows, in window pixels: the grid with its
 // labels (x from about -15.5 to +15.7, y from +11 to about -12.5) and a
 // small margin around them. Its width and height are multiples of 4.

@@ -12,12 +12,11 @@ namespace {
 // sampled and x = 0 never hit exactly.
 constexpr double kFirstX = -20.0;
 constexpr double kLastX = 20.0;
-constexpr double kStep = 0.01;
 
 template <typename AtX>
 void forEachSampleX(AtX atX)
 {
-    for (double x = kFirstX; x <= kLastX; x += kStep)
+    for (double x = kFirstX; x <= kLastX; x += kSampleStep)
         atX(x);
 }
 
@@ -25,7 +24,7 @@ template <typename WritePointsAt>
 void sampleCurve(FileChannel &files, const QString &path, WritePointsAt writePointsAt)
 {
     files.close();
-    files.openOutput(path);
+    files.openReplacement(path);
     forEachSampleX(writePointsAt);
     files.close();
 }

@@ -10,8 +10,12 @@
 class FileChannel;
 
 // The point generators: each samples its curve for x from -20 while x <= 20
-// and writes every point that exists to the point file at `path`, through
-// the channel, which it closes before and after.
+// in steps of kSampleStep and writes every point that exists to the point
+// file at `path`, through the channel, which it closes before and after.
+
+// The step in x between two samples. Two points of a branch this far apart
+// are neighbours on the curve.
+constexpr double kSampleStep = 0.01;
 
 void SampleLine(FileChannel &files, const QString &path, const LineParameters &line);
 void SampleParabola(FileChannel &files, const QString &path, const ParabolaParameters &parabola);

@@ -1,6 +1,7 @@
 #include "plot/core/WavFile.h"
 
-#include <QSaveFile>
+#include "platform/core/FileReplacement.h"
+
 #include <QtEndian>
 
 namespace {
@@ -48,11 +49,7 @@ QByteArray wavFileBytes(const std::vector<std::int16_t> &samples, int channels, 
 std::optional<QString> writeWavFile(const QString &path, const std::vector<std::int16_t> &samples, int channels,
                                     int sampleRate)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = wavFileBytes(samples, channels, sampleRate);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
+    if (const std::error_code error = replaceFile(path, wavFileBytes(samples, channels, sampleRate)))
+        return systemErrorText(error);
     return std::nullopt;
 }

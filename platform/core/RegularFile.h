@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <system_error>
+
+// The start of a regular file, read without ever waiting: a FIFO, a device or
+// a folder at its name (or at the end of the links from it) is refused, not
+// opened for reading, where it could block or never end.
+struct FileStart {
+    std::error_code error; // what kept it from being read; nothing else is set then
+    QByteArray bytes;      // at most the limit's worth, from the start
+    qint64 size = 0;       // the whole file's
+};
+
+FileStart readFileStart(const QString &path, qint64 limit);

@@ -1,0 +1,364 @@
+// The curve's sound and the trace's tones as a real sound server plays them:
+// tests/soundserver/run.sh starts a private PulseAudio server with a null
+// sink and runs this with PULSE_SERVER pointing at it; this records the
+// sink's monitor with parec, the server's own recorder.
+#include "WindowFixtures.h"
+
+#include "plot/core/CurveSound.h"
+#include "plot/CurveSoundCommands.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QProcess>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// Figures are medians of this many tries.
+constexpr int kTries = 5;
+
+// The delays hold to their limits in an optimized build; an unoptimized one
+// (the sanitizers' run, several times slower) only reports them.
+#ifdef NDEBUG
+constexpr bool kDelaysChecked = true;
+#else
+constexpr bool kDelaysChecked = false;
+#endif
+
+// Records the sink's monitor from the moment it is made, on a thread of its
+// own, so that the test's own thread, held busy on purpose, loses nothing.
+// A frame is timed by when parec handed over the piece it came in: late by
+// up to a piece (5 ms) and the recorder's own delay, never early, so that
+// the delays measured are at most what a listener would wait.
+class Recorder {
+public:
+    explicit Recorder(const QString &source)
+    {
+        m_thread = std::thread([this, source] { record(source); });
+    }
+    ~Recorder()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+    // Whether parec runs and its first samples came.
+    bool started()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            {
+                const std::lock_guard lock(m_mutex);
+                if (!m_samples.empty() || m_failed)
+                    return !m_samples.empty();
+            }
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+    Samples samples() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_samples;
+    }
+
+    // When a recorded frame had sounded, at the latest.
+    Clock::time_point timeOf(std::size_t frame) const
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto piece = std::upper_bound(m_pieces.cbegin(), m_pieces.cend(), frame,
+                                            [](std::size_t frame, const Piece &piece) { return frame < piece.end; });
+        return piece == m_pieces.cend() ? Clock::time_point::max() : piece->arrived;
+    }
+
+    // The first frame that may have sounded after a moment: none before it did.
+    std::size_t frameAfter(Clock::time_point moment) const
+    {
+        const std::lock_guard lock(m_mutex);
+        std::size_t frame = 0;
+        for (const Piece &piece : m_pieces) {
+            if (piece.arrived < moment)
+                frame = piece.end;
+        }
+        return frame;
+    }
+
+private:
+    // What parec handed over at once: the frames up to `end`.
+    struct Piece {
+        std::size_t end;
+        Clock::time_point arrived;
+    };
+
+    void record(const QString &source)
+    {
+        QProcess parec;
+        parec.start(u"parec"_s, {u"--device="_s + source, u"--format=s16le"_s, u"--rate=44100"_s,
+                                 u"--channels=2"_s, u"--latency-msec=5"_s, u"--raw"_s});
+        if (!parec.waitForStarted()) {
+            m_failed = true;
+            return;
+        }
+        QByteArray odd; // a frame split between two pieces
+        while (!m_done && parec.state() == QProcess::Running) {
+            if (!parec.waitForReadyRead(50))
+                continue;
+            const auto arrived = Clock::now();
+            const QByteArray piece = odd + parec.readAllStandardOutput();
+            const qsizetype whole = piece.size() / 4 * 4;
+            odd = piece.mid(whole);
+            const auto *values = reinterpret_cast<const std::int16_t *>(piece.constData());
+            const std::lock_guard lock(m_mutex);
+            m_samples.insert(m_samples.end(), values, values + whole / 2);
+            m_pieces.push_back({m_samples.size() / 2, arrived});
+        }
+        m_failed = parec.state() != QProcess::Running;
+        parec.kill();
+        parec.waitForFinished();
+    }
+
+    std::thread m_thread;
+    std::atomic<bool> m_done = false;
+    std::atomic<bool> m_failed = false;
+    mutable std::mutex m_mutex;
+    Samples m_samples;          // guarded by m_mutex
+    std::vector<Piece> m_pieces; // guarded by m_mutex
+};
+
+bool silentFrame(const Samples &samples, std::size_t frame)
+{
+    return samples[2 * frame] == 0 && samples[2 * frame + 1] == 0;
+}
+
+// The first frame that sounds from `from` on, or the end.
+std::size_t firstSounding(const Samples &samples, std::size_t from)
+{
+    std::size_t frame = from;
+    while (frame < samples.size() / 2 && silentFrame(samples, frame))
+        ++frame;
+    return frame;
+}
+
+// One past the last frame that sounds.
+std::size_t endOfSound(const Samples &samples)
+{
+    std::size_t end = samples.size() / 2;
+    while (end > 0 && silentFrame(samples, end - 1))
+        --end;
+    return end;
+}
+
+double milliseconds(Clock::duration duration) { return Milliseconds(duration).count(); }
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QString figures(const QList<double> &values)
+{
+    QStringList texts;
+    for (const double value : values)
+        texts << QString::number(value, 'f', 1);
+    return texts.join(u", ");
+}
+
+// Holds the calling thread as a long repaint or a dialog would: busy, not
+// sleeping, and serving no events.
+void holdBusy(std::chrono::milliseconds duration)
+{
+    const auto end = Clock::now() + duration;
+    while (Clock::now() < end) {
+    }
+}
+
+} // namespace
+
+class TestSoundServer : public QObject {
+    Q_OBJECT
+public:
+    explicit TestSoundServer(RecordingErrorReport &report) : m_report(report) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void playCurveHoldsWhileTheWindowIsBusy();
+    void playCurveStartsAtOnce();
+    void secondPlayCurveSilences();
+    void toneStartsAtOnce();
+    void heldKeyBuildsNoQueue();
+
+private:
+    CurveSoundCommands &sound() const { return *m_plot->findChild<CurveSoundCommands *>(); }
+    void choosePlayCurve() const
+    {
+        for (QAction *action : m_plot->soundCommands()) {
+            if (action->text() == u"Play Curve"_s)
+                action->trigger();
+        }
+    }
+    // The line y = 3: a tone from the first frame to the last.
+    Samples plotLevelLine() const
+    {
+        controlOf<QLineEdit>(*m_plot, "Text5")->setText(u"0"_s);
+        controlOf<QLineEdit>(*m_plot, "Text6")->setText(u"3"_s);
+        QTest::mouseClick(controlOf<QWidget>(*m_plot, "Command2"), Qt::LeftButton);
+        return SynthesizeCurveSound(m_plot->plotted().curves().back().points);
+    }
+
+    RecordingErrorReport &m_report;
+    QString m_source;
+    std::unique_ptr<AppFolder> m_folder;
+    RecordingWindows m_windows;
+    std::unique_ptr<frmPlot2> m_plot;
+    std::unique_ptr<Recorder> m_recorder;
+};
+
+void TestSoundServer::initTestCase()
+{
+    m_source = qEnvironmentVariable("KURVEX_TEST_SOUND_SOURCE");
+    if (m_source.isEmpty() || qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        QSKIP("needs a sound server of its own: run through tests/soundserver/run.sh");
+}
+
+void TestSoundServer::init()
+{
+    m_folder = std::make_unique<AppFolder>();
+    m_plot = showPlotWindow(m_folder->platform, m_windows);
+    QVERIFY(m_plot);
+    m_recorder = std::make_unique<Recorder>(m_source);
+    QVERIFY2(m_recorder->started(), "parec records nothing");
+}
+
+void TestSoundServer::cleanup()
+{
+    m_recorder.reset();
+    m_plot.reset();
+    m_folder.reset();
+    QVERIFY(m_report.errors.isEmpty());
+    KURVEX_VERIFY_NO_WINDOW_LEFT();
+}
+
+// The whole curve, as saved, sample for sample, though the window's thread
+// is held busy for a second in the middle of it: no gap, nothing cut at the end.
+void TestSoundServer::playCurveHoldsWhileTheWindowIsBusy()
+{
+    const Samples wav = plotLevelLine();
+    const std::size_t wavStart = firstSounding(wav, 0);
+    const std::size_t wavEnd = endOfSound(wav);
+    const auto asked = Clock::now();
+    choosePlayCurve();
+    QTest::qWait(1500);
+    holdBusy(std::chrono::milliseconds(1000));
+    QTest::qWait(2500);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+
+    const Samples recorded = m_recorder->samples();
+    const std::size_t start = firstSounding(recorded, m_recorder->frameAfter(asked));
+    const std::size_t end = start + wavEnd - wavStart;
+    QVERIFY2(end <= recorded.size() / 2, "the sound was not recorded to its end");
+    // Where the recording departs from the sound, and for how long at most.
+    std::size_t differing = 0;
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (std::size_t frame = start; frame < end; ++frame) {
+        const std::size_t atWav = frame - start + wavStart;
+        const bool same = recorded[2 * frame] == wav[2 * atWav] && recorded[2 * frame + 1] == wav[2 * atWav + 1];
+        run = same ? 0 : run + 1;
+        differing += !same;
+        longest = std::max(longest, run);
+    }
+    qInfo("%zu of %zu frames differ, in stretches of up to %.1f ms", differing, end - start,
+          1000.0 * double(longest) / kSoundSampleRate);
+    QCOMPARE(differing, std::size_t(0));
+    QCOMPARE(firstSounding(recorded, end), recorded.size() / 2); // and then silence
+}
+
+// From Play Curve to its first sound.
+void TestSoundServer::playCurveStartsAtOnce()
+{
+    const Samples wav = plotLevelLine();
+    const double soundStart = 1000.0 * double(firstSounding(wav, 0)) / kSoundSampleRate;
+    QList<double> delays;
+    for (int i = 0; i < kTries; ++i) {
+        const auto asked = Clock::now();
+        choosePlayCurve();
+        QTest::qWait(300);
+        choosePlayCurve(); // stops it
+        QTest::qWait(200);
+        const std::size_t heard = firstSounding(m_recorder->samples(), m_recorder->frameAfter(asked));
+        delays << milliseconds(m_recorder->timeOf(heard) - asked) - soundStart;
+    }
+    qInfo("Play Curve to its first sound: median %.1f ms (%s)", median(delays), qPrintable(figures(delays)));
+    QVERIFY(!kDelaysChecked || median(delays) <= 50);
+}
+
+// A second Play Curve silences the first at once.
+void TestSoundServer::secondPlayCurveSilences()
+{
+    plotLevelLine();
+    QList<double> delays;
+    for (int i = 0; i < kTries; ++i) {
+        choosePlayCurve();
+        QTest::qWait(500);
+        const auto asked = Clock::now();
+        choosePlayCurve();
+        QTest::qWait(300);
+        const std::size_t end = endOfSound(m_recorder->samples());
+        QVERIFY2(end > m_recorder->frameAfter(asked - std::chrono::milliseconds(100)), "nothing sounded");
+        delays << milliseconds(m_recorder->timeOf(end) - asked);
+    }
+    qInfo("second Play Curve to silence: median %.1f ms (%s)", median(delays), qPrintable(figures(delays)));
+    QVERIFY(!kDelaysChecked || median(delays) <= 20);
+}
+
+// From a trace's key to its tone.
+void TestSoundServer::toneStartsAtOnce()
+{
+    QList<double> delays;
+    for (int i = 0; i < kTries; ++i) {
+        const auto asked = Clock::now();
+        sound().playTone(toneAt({double(i), 2}), i % 2 == 1);
+        QTest::qWait(300);
+        const std::size_t heard = firstSounding(m_recorder->samples(), m_recorder->frameAfter(asked));
+        delays << milliseconds(m_recorder->timeOf(heard) - asked);
+    }
+    qInfo("playTone to its sound: median %.1f ms (%s)", median(delays), qPrintable(figures(delays)));
+    QVERIFY(!kDelaysChecked || median(delays) <= 50);
+}
+
+// A held arrow key: 30 tones a second for a second, each cutting the one
+// before. The last is over soon after the last key, as nothing waits in line.
+void TestSoundServer::heldKeyBuildsNoQueue()
+{
+    Clock::time_point lastKey;
+    for (int i = 0; i < 30; ++i) {
+        lastKey = Clock::now();
+        sound().playTone(toneAt({-10 + 0.5 * i, 0.3 * i - 4}), i % 5 == 0);
+        QTest::qWait(33);
+    }
+    QTest::qWait(1000);
+    const Samples recorded = m_recorder->samples();
+    const std::size_t end = endOfSound(recorded);
+    QVERIFY2(firstSounding(recorded, m_recorder->frameAfter(lastKey)) < end, "the last tone was not heard");
+    const double lastSound = milliseconds(m_recorder->timeOf(end) - lastKey);
+    qInfo("the last of 30 tones in a second ends %.1f ms after its key (a tone lasts 100 ms)", lastSound);
+    QVERIFY(!kDelaysChecked || lastSound <= 100 + 50);
+}
+
+KURVEX_TEST_MAIN(TestSoundServer)
+#include "tst_soundserver.moc"
