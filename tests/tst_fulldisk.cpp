@@ -6,11 +6,11 @@
 //
 // Mounting needs the right to (root, or a user namespace of one's own); where
 // there is none, the test is skipped, saying why (exit code 77).
+#include "AnsweringDialogs.h"
 #include "WindowFixtures.h"
 
 #include "platform/core/FileReplacement.h"
 #include "plot/CurveSoundCommands.h"
-#include "plot/PlotDialogs.h"
 #include "plot/PlotPictureCommands.h"
 #include "shell/frmAgree.h"
 #include "shell/Startup.h"
@@ -38,22 +38,6 @@ namespace {
 
 constexpr int kSkipped = 77;
 constexpr qint64 kKiB = 1024;
-
-// Answers the plot window's dialogs with the files of the test.
-struct AnsweringDialogs : PlotDialogs {
-    QString askSavePath(QWidget *, const QString &, const QString &, const QStringList &) override
-    {
-        return savePath;
-    }
-    bool askPrinter(QWidget *, QPrinter &printer) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printPath);
-        return true;
-    }
-    QString savePath;
-    QString printPath;
-};
 
 QString whySystemCallFailed(const char *what)
 {
@@ -176,11 +160,15 @@ std::unique_ptr<frmPlot2> TestFullDisk::openPlotWindow(const QString &path)
     std::unique_ptr<frmPlot2> plot = showPlotWindow(m_platform, m_windows);
     if (!plot)
         return nullptr;
-    auto dialogs = std::make_unique<AnsweringDialogs>();
-    dialogs->savePath = path;
-    dialogs->printPath = path;
-    plot->pictureCommands()->setDialogs(std::move(dialogs));
-    plot->findChild<CurveSoundCommands *>()->chooseSoundFile = [path] { return path; };
+    // The file dialogs choose the test's file; the print dialog prints into it.
+    const auto answering = [&path] {
+        auto dialogs = std::make_unique<AnsweringDialogs>();
+        dialogs->savePath = path;
+        dialogs->setUpPrinter = AnsweringDialogs::printInto(path);
+        return dialogs;
+    };
+    plot->pictureCommands()->setDialogs(answering());
+    plot->findChild<CurveSoundCommands *>()->setDialogs(answering());
     controlOf<QPushButton>(*plot, "Command2")->click();
     return plot;
 }

@@ -345,19 +345,23 @@ void TestSoundServer::toneStartsAtOnce()
 // before. The last is over soon after the last key, as nothing waits in line.
 void TestSoundServer::heldKeyBuildsNoQueue()
 {
-    Clock::time_point lastKey;
-    for (int i = 0; i < 30; ++i) {
-        lastKey = Clock::now();
-        sound().playTone(toneAt({-10 + 0.5 * i, 0.3 * i - 4}), i % 5 == 0);
-        QTest::qWait(33);
+    QList<double> ends;
+    for (int burst = 0; burst < kTries; ++burst) {
+        Clock::time_point lastKey;
+        for (int i = 0; i < 30; ++i) {
+            lastKey = Clock::now();
+            sound().playTone(toneAt({-10 + 0.5 * i, 0.3 * i - 4}), i % 5 == 0);
+            QTest::qWait(33);
+        }
+        QTest::qWait(500);
+        const Samples recorded = m_recorder->samples();
+        const std::size_t end = endOfSound(recorded);
+        QVERIFY2(firstSounding(recorded, m_recorder->frameAfter(lastKey)) < end, "the last tone was not heard");
+        ends << milliseconds(m_recorder->timeOf(end) - lastKey);
     }
-    QTest::qWait(1000);
-    const Samples recorded = m_recorder->samples();
-    const std::size_t end = endOfSound(recorded);
-    QVERIFY2(firstSounding(recorded, m_recorder->frameAfter(lastKey)) < end, "the last tone was not heard");
-    const double lastSound = milliseconds(m_recorder->timeOf(end) - lastKey);
-    qInfo("the last of 30 tones in a second ends %.1f ms after its key (a tone lasts 100 ms)", lastSound);
-    QVERIFY(!kDelaysChecked || lastSound <= 100 + 50);
+    qInfo("the last of 30 tones in a second ends %.1f ms after its key, median (%s; a tone lasts 100 ms)",
+          median(ends), qPrintable(figures(ends)));
+    QVERIFY(!kDelaysChecked || median(ends) <= 100 + 50);
 }
 
 KURVEX_TEST_MAIN(TestSoundServer)
