@@ -92,6 +92,7 @@ def wait_to_hear(orca, what, words):
         a11y.wait_for(f"Orca to say {words!r} ({what})", said, timeout=10)
     except a11y.CheckFailed:
         a11y.check(False, f"Orca did not say {words!r} ({what}); it said {heard}")
+    print(f"Orca said, {what}: {heard}", flush=True)
     return heard
 
 
@@ -110,15 +111,22 @@ def check_plot_window(program, keyboard, orca):
     notice = a11y.wait_for("the program's notice of the plot",
                            lambda: next((node for node in a11y.descendants(plot)
                                          if node.getRoleName() == "notification" and node.name), None))
+    a11y.check_equal(notice.name, "Black line plotted: rising, slope 1, crosses the y axis at (0, 0)",
+                     "the notice of the plot")
     wait_to_hear(orca, "after a plot press", notice.name)
     a11y.check_equal(a11y.describe(a11y.focused_control(plot)), line_plot, "the focus after a plot press")
 
-    # Explore Plot, then a step of the trace, said with its coordinates.
+    # Explore Plot; where the trace stands, a step along the line and a jump
+    # to its next point of interest, each said with its coordinates.
     keyboard.press("F6")
     a11y.wait_for_focus(plot, ("chart", "Plot"), "after Explore Plot (F6)")
-    wait_to_hear(orca, "as the plot area takes the focus", "Plot")
+    wait_to_hear(orca, "as the plot area takes the focus", "Plot chart")
+    keyboard.press("space")
+    wait_to_hear(orca, "after Space on the plot area", "black line, enters the grid, x -12, y -12")
     keyboard.press("Right")
     wait_to_hear(orca, "after Right on the plot area", "x -11.9, y -11.9")
+    keyboard.press("ctrl+Right")
+    wait_to_hear(orca, "after Ctrl+Right on the plot area", "x-intercept, y-intercept, x 0, y 0")
 
 
 def main():
