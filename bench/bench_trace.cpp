@@ -9,6 +9,7 @@
 #include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "plot/SoundOutput.h"
+#include "PaintCounter.h"
 #include "tests/SystemFakes.h"
 #include "VectorRegisters.h"
 
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,19 +36,6 @@ public:
     }
     void stop() override {}
     bool isPlaying() const override { return false; }
-};
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
 };
 
 // The plot window with the default hyperbola plotted and the plot area

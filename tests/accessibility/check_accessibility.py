@@ -41,6 +41,17 @@ class CheckFailed(Exception):
     """A check after which the remaining ones cannot run."""
 
 
+def end_process(process):
+    """Asks a process to end, then makes it, if it is still running."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def check(condition, message):
     if not condition:
         failures.append(message)
@@ -227,13 +238,7 @@ class Program:
                         lambda: next((w for w in self.app if w.name == title and showing(w)), None))
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def __enter__(self):

@@ -69,13 +69,7 @@ class Orca:
         return new
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        a11y.end_process(self.process)
         os.close(self._terminal_log)
 
 
