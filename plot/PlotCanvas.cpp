@@ -67,6 +67,8 @@ public:
         return QRect(widget()->mapToGlobal(area.topLeft()), area.size());
     }
 
+    // The name, description and the rest, as for any widget.
+    using QAccessibleWidget::text;
     // Read only, with nothing to select and no caret to move.
     QString text(int startOffset, int endOffset) const override
     {
