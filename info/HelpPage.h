@@ -4,6 +4,7 @@
 
 #include <span>
 
+class QAccessibleInterface;
 class QLabel;
 
 // A label of a help page, in twips.
@@ -50,3 +51,7 @@ protected:
 private:
     QWidgetList m_equationPieces;
 };
+
+// A help page, read in its reading order, and an equation on it, read as one
+// formula, as assistive technology sees them; nullptr for anything else.
+QAccessibleInterface *accessibleHelpPagePart(const QString &className, QObject *object);

@@ -38,18 +38,17 @@ private:
     LinkLabel *link() const { return static_cast<LinkLabel *>(widget()); }
 };
 
-QAccessibleInterface *accessibleLink(const QString &className, QObject *object)
+} // namespace
+
+QAccessibleInterface *accessibleLinkLabel(const QString &className, QObject *object)
 {
     auto *link = qobject_cast<LinkLabel *>(object);
     return link && className == QLatin1String(LinkLabel::staticMetaObject.className()) ? new AccessibleLink(link)
                                                                                       : nullptr;
 }
 
-} // namespace
-
 LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
 {
-    QAccessible::installFactory(accessibleLink);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Reached with Tab only: a click opens it without moving the focus.
     setFocusPolicy(Qt::TabFocus);

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QAccessibleInterface;
+
 // A label that reads as a web link: blue, underlined, sized to its text, and
 // reporting a click. It is a link to the keyboard too, a tab stop that Enter
 // and Space open, and to assistive technology, which it tells its role and
@@ -23,3 +25,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
+
+// A link label as assistive technology sees it; nullptr for anything else.
+QAccessibleInterface *accessibleLinkLabel(const QString &className, QObject *object);

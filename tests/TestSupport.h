@@ -5,6 +5,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/KurvexApplication.h"
 #include "platform/RuntimeErrorReport.h"
+#include "shell/AccessibleInterfaces.h"
 #include "windows/ChildWindow.h"
 
 #include <QTest>
@@ -33,6 +34,7 @@ struct RecordingWindows : Windows {
         RecordingErrorReport report;                                                                            \
         KurvexApplication app(argc, argv, report);                                                              \
         installFontSubstitutes();                                                                               \
+        installAccessibleInterfaces();                                                                          \
         TestObject test(report);                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                 \
     }
