@@ -5,6 +5,7 @@
 #include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "plot/RedLines.h"
+#include "PaintCounter.h"
 #include "tests/SystemFakes.h"
 
 #include <QApplication>
@@ -18,19 +19,6 @@ namespace {
 struct NoWindows : Windows {
     void open(Form) override {}
     void close(Form) override {}
-};
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
 };
 
 // A shown plot window with the whole surface plotted over.

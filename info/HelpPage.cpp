@@ -44,12 +44,6 @@ private:
     HelpPage *page() const { return static_cast<HelpPage *>(widget()); }
 };
 
-QAccessibleInterface *accessiblePage(const QString &className, QObject *object)
-{
-    auto *page = qobject_cast<HelpPage *>(object);
-    return page && className == QLatin1String(page->metaObject()->className()) ? new AccessiblePage(page) : nullptr;
-}
-
 // Stands over an equation's labels and reads as its formula. It draws
 // nothing and lets clicks through: the labels show the equation.
 class EquationFormula : public QWidget {
@@ -63,20 +57,18 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleFormula(const QString &className, QObject *object)
-{
-    auto *formula = qobject_cast<EquationFormula *>(object);
-    return formula && className == QLatin1String(EquationFormula::staticMetaObject.className())
-               ? new QAccessibleWidget(formula, QAccessible::StaticText)
-               : nullptr;
-}
-
 } // namespace
 
-void HelpPage::installAccessibility()
+QAccessibleInterface *accessibleHelpPagePart(const QString &className, QObject *object)
 {
-    QAccessible::installFactory(accessiblePage);
-    QAccessible::installFactory(accessibleFormula);
+    // The toolkit asks with each class of the object's ancestry, its own first.
+    if (auto *page = qobject_cast<HelpPage *>(object);
+        page && className == QLatin1String(page->metaObject()->className()))
+        return new AccessiblePage(page);
+    if (auto *formula = qobject_cast<EquationFormula *>(object);
+        formula && className == QLatin1String(EquationFormula::staticMetaObject.className()))
+        return new QAccessibleWidget(formula, QAccessible::StaticText);
+    return nullptr;
 }
 
 HelpPage::HelpPage(const char *name, const QString &caption, const ChildPlacement &placement)

@@ -4,6 +4,7 @@
 
 #include <span>
 
+class QAccessibleInterface;
 class QLabel;
 
 // A label of a help page, in twips.
@@ -34,10 +35,6 @@ class HelpPage : public ChildWindow {
 public:
     HelpPage(const char *name, const QString &caption, const ChildPlacement &placement);
 
-    // Tells assistive technology how a page and its formulas read; once per
-    // process, before the first page.
-    static void installAccessibility();
-
     // The controls as a screen reader reads them, in order: the pieces of an
     // equation give way to its formula.
     QWidgetList readingOrder() const;
@@ -54,3 +51,7 @@ protected:
 private:
     QWidgetList m_equationPieces;
 };
+
+// A help page, read in its reading order, and an equation on it, read as one
+// formula, as assistive technology sees them; nullptr for anything else.
+QAccessibleInterface *accessibleHelpPagePart(const QString &className, QObject *object);

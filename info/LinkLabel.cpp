@@ -38,16 +38,14 @@ private:
     LinkLabel *link() const { return static_cast<LinkLabel *>(widget()); }
 };
 
-QAccessibleInterface *accessibleLink(const QString &className, QObject *object)
+} // namespace
+
+QAccessibleInterface *accessibleLinkLabel(const QString &className, QObject *object)
 {
     auto *link = qobject_cast<LinkLabel *>(object);
     return link && className == QLatin1String(LinkLabel::staticMetaObject.className()) ? new AccessibleLink(link)
                                                                                       : nullptr;
 }
-
-} // namespace
-
-void LinkLabel::installAccessibility() { QAccessible::installFactory(accessibleLink); }
 
 LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
 {

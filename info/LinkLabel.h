@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QAccessibleInterface;
+
 // A label that reads as a web link: blue, underlined, sized to its text, and
 // reporting a click. It is a link to the keyboard too, a tab stop that Enter
 // and Space open, and to assistive technology, which it tells its role and
@@ -10,10 +12,6 @@ class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget *parent);
-
-    // Tells assistive technology that the label is a link it can press; once
-    // per process, before the first link.
-    static void installAccessibility();
 
     // Shows the address as a link, keeping the label's top left corner.
     void showAddress(const QString &address);
@@ -27,3 +25,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
+
+// A link label as assistive technology sees it; nullptr for anything else.
+QAccessibleInterface *accessibleLinkLabel(const QString &className, QObject *object);

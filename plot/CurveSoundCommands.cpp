@@ -43,6 +43,9 @@ CurveSoundCommands::CurveSoundCommands(QWidget *window, const PlottedCurves &plo
 
     mnuSaveCurveSound = new QAction(QStringLiteral("Save Curve Sound As..."), window);
     mnuSaveCurveSound->setObjectName(QStringLiteral("mnuSaveCurveSound"));
+    mnuSaveCurveSound->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    mnuSaveCurveSound->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(mnuSaveCurveSound);
     connect(mnuSaveCurveSound, &QAction::triggered, this, &CurveSoundCommands::mnuSaveCurveSoundClicked);
 }
 

@@ -17,7 +17,7 @@ class SoundOutput;
 struct Tone;
 
 // "Play Curve" (Ctrl+Shift+P anywhere in the plot window) and "Save Curve
-// Sound As...": the curve of the last plot press as sound, played or written
+// Sound As..." (Ctrl+Shift+S): the curve of the last plot press as sound, played or written
 // to a WAV file. The window tells them about each press; they keep the
 // points that press drew.
 class CurveSoundCommands : public QObject {

@@ -1,11 +1,13 @@
 #include "plot/EquationPanels.h"
 
 #include "platform/ClassicControls.h"
+#include "platform/TextBox.h"
 #include "plot/EtchedFrame.h"
 #include "plot/OptionTabStop.h"
 #include "plot/PlotWindowColor.h"
 #include "plot/WrappingButton.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,12 +22,69 @@ namespace {
 constexpr unsigned panelOf(Equation equation) { return 1u << unsigned(equation); }
 constexpr unsigned kConicPanels = panelOf(Equation::Ellipse) | panelOf(Equation::Hyperbola);
 
+// An equation option: the "Select Equation" frame behind it holds it for the
+// eye, not for the toolkit, which sees the options on the window.
+class EquationOption : public QRadioButton {
+    Q_OBJECT
+public:
+    EquationOption(const QString &caption, QWidget *window, QGroupBox *group)
+        : QRadioButton(caption, window), group(group)
+    {
+    }
+    QGroupBox *const group;
+};
+
+// An equation option as a screen reader meets it: a radio button labelled by
+// its group, "Select Equation", as an option inside a frame is, so that the
+// group is said as the focus comes to it. The toolkit's own interface for a
+// radio button cannot be extended, so what it offers is offered here: the
+// caption, the checked state and the toggle action.
+class AccessibleEquationOption : public QAccessibleWidget {
+public:
+    explicit AccessibleEquationOption(EquationOption *option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? option()->text() : QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList{toggleAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction())
+            option()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            related.append({QAccessible::queryAccessibleInterface(option()->group), QAccessible::Label});
+        return related;
+    }
+
+private:
+    EquationOption *option() const { return static_cast<EquationOption *>(widget()); }
+};
+
 } // namespace
 
 EquationPanels::EquationPanels(QWidget *window) : m_window(window)
 {
     // Created before the options, so it lies behind them; it does not hold them.
     auto *frame = new EtchedFrame(QStringLiteral("Select Equation"), window);
+    m_group = frame;
     placeControl(frame, "Frame1", 12840, 120, 1575, 2655);
     frame->setFont(sansSerif(8.25));
     setBackground(frame, kPlotWindowColor);
@@ -88,7 +147,7 @@ EquationPanels::EquationPanels(QWidget *window) : m_window(window)
 
 QRadioButton *EquationPanels::addOption(Equation equation, const Placement &placement)
 {
-    auto *option = new QRadioButton(QLatin1String(placement.text), m_window);
+    auto *option = new EquationOption(QLatin1String(placement.text), m_window, m_group);
     placeControl(option, placement.name, placement.left, placement.top, placement.width, placement.height);
     option->setFont(sansSerif(8.25));
     // An option button has no face of its own: it shows the window's colour.
@@ -121,7 +180,7 @@ QLineEdit *EquationPanels::addBox(Panels panels, const Placement &label, const P
 {
     QLabel *caption = addLabel(m_window, label.name, QLatin1String(label.text), label.left, label.top, label.width,
                                label.height, sansSerif(8.25), kPlotWindowColor);
-    auto *edit = new QLineEdit(QLatin1String(box.text), m_window);
+    auto *edit = new TextBox(QLatin1String(box.text), m_window);
     placeControl(edit, box.name, box.left, box.top, box.width, box.height);
     edit->setFont(sansSerif(8.25));
     // Text of any length, typed or pasted, is kept whole: the reading rule
@@ -150,3 +209,12 @@ QList<QRect> EquationPanels::show(Equation equation)
     }
     return changed;
 }
+
+QAccessibleInterface *accessibleEquationOption(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(EquationOption::staticMetaObject.className()))
+        return new AccessibleEquationOption(static_cast<EquationOption *>(object));
+    return nullptr;
+}
+
+#include "EquationPanels.moc"

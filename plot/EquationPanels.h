@@ -7,7 +7,10 @@
 
 #include <vector>
 
+class QAccessibleInterface;
+class QGroupBox;
 class QLabel;
+class QObject;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -67,6 +70,10 @@ private:
     };
 
     QWidget *m_window;
+    QGroupBox *m_group; // "Select Equation"
     std::vector<Option> m_options;
     std::vector<PanelControl> m_panelControls;
 };
+
+// An equation option as assistive technology sees it; nullptr for anything else.
+QAccessibleInterface *accessibleEquationOption(const QString &className, QObject *object);

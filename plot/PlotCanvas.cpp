@@ -1,33 +1,114 @@
 #include "plot/PlotCanvas.h"
 
+#include "platform/ClassicControls.h"
+#include "platform/core/Twips.h"
+#include "plot/core/PlotGrid.h"
+#include "plot/core/PlotMapping.h"
 #include "plot/core/PlotDescription.h"
+#include "plot/core/WrittenEquation.h"
 
 #include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
-// A screen reader meets the plot as a picture (not as an empty filler), named
-// "Plot", whose description the window keeps saying what was drawn.
-QAccessibleInterface *plotPicture(const QString &className, QObject *object)
+constexpr int kFocusFrameWidth = 2;
+constexpr int kRingRadius = 5;
+constexpr int kRingPen = 2;
+// Between the ring and its coordinates, and around the coordinates' text.
+constexpr int kLabelGap = 4;
+constexpr int kLabelPadding = 2;
+
+QFont markerFont() { return sansSerif(8.25); }
+
+// The centre of the pixel a point's dot is set on.
+QPointF dotCentre(QPointF point)
 {
-    if (className == QLatin1String(PlotCanvas::staticMetaObject.className()) && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
+    const QPointF pixel = twipsPointF(MapPointToScreen(point.x(), point.y()));
+    return {std::floor(pixel.x() + 0.5) + 0.5, std::floor(pixel.y() + 0.5) + 0.5};
 }
 
-} // namespace
+// The ring's box and the box of the coordinates beside it: above and to the
+// right, or turned back where the plot area ends.
+std::pair<QRectF, QRectF> markerBoxes(QPointF point)
+{
+    const QPointF centre = dotCentre(point);
+    const double reach = kRingRadius + kRingPen;
+    const QRectF ring(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    const QSizeF text = QFontMetricsF(markerFont()).size(Qt::TextSingleLine, writtenPoint(point));
+    QRectF label(QPointF(0, 0), text + QSizeF(2 * kLabelPadding, 2 * kLabelPadding));
+    const QRect area = PlotCanvas::plotArea();
+    label.moveBottomLeft(ring.topRight() + QPointF(kLabelGap, kLabelGap));
+    if (label.right() > area.right())
+        label.moveRight(ring.left() - kLabelGap);
+    if (label.top() < area.top())
+        label.moveTop(ring.bottom() - kLabelGap);
+    return {ring, label};
+}
 
-void PlotCanvas::installAccessibility() { QAccessible::installFactory(plotPicture); }
+// The plot area as a screen reader meets it: a chart named "Plot", whose
+// description tells what is plotted and whose text tells where the trace is.
+class AccessiblePlot : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessiblePlot(PlotCanvas *canvas) : QAccessibleWidget(canvas, QAccessible::Chart) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
+
+    QRect rect() const override
+    {
+        const QRect area = PlotCanvas::plotArea();
+        return QRect(widget()->mapToGlobal(area.topLeft()), area.size());
+    }
+
+    // The name, description and the rest, as for any widget.
+    using QAccessibleWidget::text;
+    // Read only, with nothing to select and no caret to move.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return canvas()->traceText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(canvas()->traceText().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    PlotCanvas *canvas() const { return static_cast<PlotCanvas *>(widget()); }
+};
+
+} // namespace
 
 PlotCanvas::PlotCanvas(QWidget *window) : QWidget(window)
 {
     setObjectName(QStringLiteral("plotCanvas"));
+    // Clicks go to the window below, which hands those near a curve to the trace.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("Plot"));
     setAccessibleDescription(kNothingPlotted);
 }
+
+QRect PlotCanvas::plotArea() { return plotPictureArea(); }
 
 void PlotCanvas::erase(const QRect &area)
 {
@@ -35,16 +116,81 @@ void PlotCanvas::erase(const QRect &area)
     update(area);
 }
 
+void PlotCanvas::showTracePoint(QPointF point)
+{
+    if (m_tracePoint)
+        update(markerRect());
+    m_tracePoint = point;
+    update(markerRect());
+}
+
+QRect PlotCanvas::markerRect() const
+{
+    if (!m_tracePoint)
+        return {};
+    const auto [ring, label] = markerBoxes(*m_tracePoint);
+    return ring.united(label).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 void PlotCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
     const qreal ratio = m_layer.image().devicePixelRatio();
-    painter.drawImage(area, m_layer.image(),
-                      QRectF(area.topLeft() * ratio, area.size() * ratio));
+    painter.drawImage(area, m_layer.image(), QRectF(area.topLeft() * ratio, area.size() * ratio));
+    if (!hasFocus())
+        return;
+    // A frame of the highlight colour along the area's edge, in the margin
+    // around the grid; like the marker it covers plotted dots, never erases them.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+    painter.drawRect(QRectF(plotArea()).adjusted(kFocusFrameWidth / 2.0, kFocusFrameWidth / 2.0,
+                                                 -kFocusFrameWidth / 2.0, -kFocusFrameWidth / 2.0));
+    if (m_tracePoint)
+        paintMarker(painter);
+}
+
+void PlotCanvas::paintMarker(QPainter &painter) const
+{
+    const auto [ring, label] = markerBoxes(*m_tracePoint);
+    const QColor highlight = palette().color(QPalette::Highlight);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(highlight, kRingPen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ring.center(), kRingRadius, kRingRadius);
+    // The coordinates on a face of their own, so that they read over any curve.
+    painter.setPen(QPen(highlight, 1));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRect(label.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(markerFont());
+    painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, writtenPoint(*m_tracePoint));
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent *)
 {
     m_layer.resize(size(), devicePixelRatioF());
+}
+
+void PlotCanvas::focusInEvent(QFocusEvent *)
+{
+    updateFocusMarks();
+}
+
+void PlotCanvas::focusOutEvent(QFocusEvent *)
+{
+    updateFocusMarks();
+}
+
+void PlotCanvas::updateFocusMarks()
+{
+    const QRect area = plotArea();
+    const int inside = kFocusFrameWidth;
+    update(QRegion(area).subtracted(area.adjusted(inside, inside, -inside, -inside)) | markerRect());
+}
+
+QAccessibleInterface *accessiblePlotCanvas(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(PlotCanvas::staticMetaObject.className()))
+        return new AccessiblePlot(static_cast<PlotCanvas *>(object));
+    return nullptr;
 }

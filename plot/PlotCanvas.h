@@ -2,28 +2,58 @@
 
 #include "plot/PlotLayer.h"
 
+#include <QPointF>
 #include <QWidget>
 
+#include <optional>
+
+class QAccessibleInterface;
+
 // Shows the plot layer over the whole plot window: above the grid, its labels
-// and line shapes, below the window's buttons, boxes and bars.
+// and line shapes, below the window's buttons, boxes and bars. It is also the
+// plot area a learner explores from the keyboard: the window's last tab stop,
+// named "Plot" for screen readers, framed while it has the focus, and showing
+// the trace point there.
 class PlotCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit PlotCanvas(QWidget *window);
-
-    // Tells assistive technology that the canvas is a picture; once per
-    // process, before the first plot window.
-    static void installAccessibility();
 
     PlotLayer &layer() { return m_layer; }
 
     // The one way to take plotted pixels away again (logical pixels).
     void erase(const QRect &area);
 
+    // The part of the window the plot area stands for: the grid with its
+    // labels.
+    static QRect plotArea();
+
+    // The trace point, in plot units: a ring with its coordinates beside
+    // it, over the plotted dots, shown while the plot area has the focus.
+    void showTracePoint(QPointF point);
+    std::optional<QPointF> tracePoint() const { return m_tracePoint; }
+    // Where the trace is, in words: the plot area's text for assistive
+    // technology.
+    void setTraceText(const QString &text) { m_traceText = text; }
+    QString traceText() const { return m_traceText; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Where the trace marker and its coordinates are painted, in window pixels.
+    QRect markerRect() const;
+    // Repaints what shows only while the plot area has the focus.
+    void updateFocusMarks();
+    void paintMarker(QPainter &painter) const;
+
     PlotLayer m_layer;
+    std::optional<QPointF> m_tracePoint;
+    QString m_traceText;
 };
+
+// The plot canvas as assistive technology sees it; nullptr for anything else.
+QAccessibleInterface *accessiblePlotCanvas(const QString &className, QObject *object);

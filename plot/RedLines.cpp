@@ -1,11 +1,15 @@
 #include "plot/RedLines.h"
 
+#include "platform/Announcer.h"
 #include "platform/ClassicControls.h"
+#include "platform/TextBox.h"
 #include "platform/core/NumberText.h"
 #include "plot/core/PlotMapping.h"
+#include "plot/core/WrittenEquation.h"
 #include "plot/LineShape.h"
 #include "plot/PlotWindowColor.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +18,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -46,6 +52,7 @@ constexpr int kGridUnit = 300;
 // mouse need not press an arrow key hundreds of times; the arrows and the
 // mouse still move it one twip.
 class RedLineBar : public QScrollBar {
+    Q_OBJECT
 public:
     using QScrollBar::QScrollBar;
 
@@ -76,6 +83,28 @@ protected:
         focus.initFrom(this);
         focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this);
         QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
+
+// Where a bar's line stands on the grid, as a learner reads it: "x = -15".
+QString linePosition(const QScrollBar *bar)
+{
+    return bar->orientation() == Qt::Horizontal ? u"x = "_s + writtenNumber(screenXToPlot(bar->value()))
+                                                : u"y = "_s + writtenNumber(screenYToPlot(bar->value()));
+}
+
+// A red line's bar as a screen reader meets it: named by its line and where
+// the line stands, "Vertical red line, x = -15", rather than by a number of
+// twips or a percentage, which is all a scroll bar's value could say.
+class AccessibleRedLineBar : public QAccessibleWidget {
+public:
+    explicit AccessibleRedLineBar(QScrollBar *bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        return widget()->accessibleName() + u", "_s + linePosition(static_cast<QScrollBar *>(widget()));
     }
 };
 
@@ -111,7 +140,7 @@ void showNumber(QLineEdit *readout, double value)
 QLineEdit *addReadout(QWidget *window, const char *name, const QString &accessibleName, int left, int top,
                       int width, int height)
 {
-    auto *readout = new QLineEdit(window);
+    auto *readout = new TextBox(window);
     placeControl(readout, name, left, top, width, height);
     readout->setFont(sansSerif(9.75));
     readout->setAccessibleName(accessibleName);
@@ -120,7 +149,8 @@ QLineEdit *addReadout(QWidget *window, const char *name, const QString &accessib
 
 } // namespace
 
-RedLines::RedLines(QWidget *window, LineShape *plusFifteenTick, ErasePlot erasePlot) : QObject(window), m_erasePlot(std::move(erasePlot))
+RedLines::RedLines(QWidget *window, LineShape *plusFifteenTick, ErasePlot erasePlot, Announcer &announcer)
+    : QObject(window), m_erasePlot(std::move(erasePlot)), m_announcer(announcer)
 {
     HScroll1 = addBar(window, "HScroll1", QStringLiteral("Vertical red line"), Qt::Horizontal, 840, 7440, 9495, 255,
                       1000, 10000);
@@ -159,6 +189,7 @@ void RedLines::HScroll1Changed(int x)
     placeVerticalLine(Line44, x);
     eraseSweptBand(Line44, before);
     showNumber(Text1, screenXToPlot(x));
+    tellPosition(HScroll1);
 }
 
 void RedLines::VScroll1Changed(int y)
@@ -167,6 +198,7 @@ void RedLines::VScroll1Changed(int y)
     placeHorizontalLine(Line61, y);
     eraseSweptBand(Line61, before);
     showNumber(Text2, screenYToPlot(y));
+    tellPosition(VScroll1);
 }
 
 void RedLines::Command1Clicked()
@@ -185,8 +217,26 @@ void RedLines::eraseSweptBand(const LineShape *line, const QRect &before)
     m_erasePlot(before.united(line->geometry()));
 }
 
+void RedLines::tellPosition(QScrollBar *bar)
+{
+    // Its name says where its line stands now.
+    QAccessibleEvent renamed(bar, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    if (bar->hasFocus())
+        m_announcer.announce(linePosition(bar));
+}
+
 void RedLines::showReadouts()
 {
     showNumber(Text1, screenXToPlot(HScroll1->value()));
     showNumber(Text2, screenYToPlot(VScroll1->value()));
 }
+
+QAccessibleInterface *accessibleRedLineBar(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(RedLineBar::staticMetaObject.className()))
+        return new AccessibleRedLineBar(static_cast<QScrollBar *>(object));
+    return nullptr;
+}
+
+#include "RedLines.moc"

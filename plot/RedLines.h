@@ -5,7 +5,9 @@
 
 #include <functional>
 
+class Announcer;
 class LineShape;
+class QAccessibleInterface;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,8 +27,9 @@ public:
 
     // Builds the controls on the window; erasePlot takes plotted pixels away
     // where a moving line sweeps over them. The window's x = +15 tick stands
-    // above the red lines and "X" and "Y", below the note.
-    RedLines(QWidget *window, LineShape *plusFifteenTick, ErasePlot erasePlot);
+    // above the red lines and "X" and "Y", below the note. While a bar has
+    // the focus, the announcer tells where its line went.
+    RedLines(QWidget *window, LineShape *plusFifteenTick, ErasePlot erasePlot, Announcer &announcer);
 
     LineShape *Line44;   // vertical
     LineShape *Line61;   // horizontal
@@ -44,6 +47,11 @@ private:
 
     void eraseSweptBand(const LineShape *line, const QRect &before);
     void showReadouts();
+    void tellPosition(QScrollBar *bar);
 
     ErasePlot m_erasePlot;
+    Announcer &m_announcer;
 };
+
+// A red line's bar as assistive technology sees it; nullptr for anything else.
+QAccessibleInterface *accessibleRedLineBar(const QString &className, QObject *object);

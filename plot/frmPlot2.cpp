@@ -1,5 +1,6 @@
 #include "plot/frmPlot2.h"
 
+#include "platform/Announcer.h"
 #include "platform/ClassicControls.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
@@ -16,6 +17,7 @@
 #include "plot/PlotColors.h"
 #include "plot/PlotContextMenu.h"
 #include "plot/PlotDrawing.h"
+#include "plot/PlotExplorer.h"
 #include "plot/PlotPicture.h"
 #include "plot/PlotPictureCommands.h"
 #include "plot/PlotWindowColor.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,7 +44,7 @@ constexpr const char *kTabOrder[] = {
     "Command5", "Text10",   "Text11",   "Text12",   "Command7", "Text15",  "Text16",  "Text17",
     "Text18",   "Command8", "Command9", "Text19",   "Text20",   "Text21",  "Option1", "Option2",
     "Option3",  "Option4",  "Option5",  "Option6",  "VScroll1", "HScroll1", "Text1",  "Text2",
-    "Option7",  "Option8",  "Option9",  "Option10", "Option11", "Option12", "Command1",
+    "Option7",  "Option8",  "Option9",  "Option10", "Option11", "Option12", "Command1", "plotCanvas",
 };
 
 // A parameter box's value at the moment of the press.
@@ -65,18 +68,23 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     LineShape *plusFifteenTick = buildGrid();
     m_panels = std::make_unique<EquationPanels>(this);
     m_colors = std::make_unique<PlotColors>(this);
-    m_redLines = new RedLines(this, plusFifteenTick, [this](const QRect &band) { erasePlot(band); });
+    m_announcer = new Announcer(this);
+    m_redLines = new RedLines(
+        this, plusFifteenTick, [this](const QRect &band) { erasePlot(band); }, *m_announcer);
     // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
     m_contextMenu = new PlotContextMenu(this);
     m_pictureCommands = new PlotPictureCommands(*this, m_plotted, *m_contextMenu, m_platform.desktop);
     m_sound = new CurveSoundCommands(this, m_plotted, platform.desktop);
-    m_contextMenu->menu()->addSeparator();
-    m_contextMenu->menu()->addActions(m_sound->actions());
-    m_contextMenu->menu()->addSeparator();
+    m_explorer = new PlotExplorer(m_canvas, m_plotted, *m_sound, *m_announcer);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addCommands(m_sound->actions());
+    m_contextMenu->addSeparator();
     m_contextMenu->addCommand("mnuDescribePlot", QStringLiteral("Describe Plot"),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
                               [&windows] { windows.open(Form::PlotDescription); });
+    m_contextMenu->addCommand("mnuExplorePlot", QStringLiteral("Explore Plot"), QKeySequence(Qt::Key_F6),
+                              [this] { m_canvas->setFocus(Qt::ShortcutFocusReason); });
     raiseWindowedControls();
     setFocusOrder();
     connectControls();
@@ -174,6 +182,13 @@ void frmPlot2::resizeEvent(QResizeEvent *)
     m_canvas->setGeometry(rect());
 }
 
+void frmPlot2::mousePressEvent(QMouseEvent *event)
+{
+    // The plot lets clicks through to the window.
+    if (event->button() != Qt::LeftButton || !m_explorer->clickAt(event->position().toPoint()))
+        ChildWindow::mousePressEvent(event);
+}
+
 void frmPlot2::contextMenuEvent(QContextMenuEvent *event)
 {
     m_contextMenu->open(event);
@@ -227,9 +242,12 @@ void frmPlot2::plotThroughPointFile(const Curve &curve)
 void frmPlot2::remember(const Curve &curve, std::vector<QPointF> points)
 {
     PlottedCurve plotted{curve, colorName(), PlotColor.rgb() & 0xFFFFFFu, std::move(points)};
+    // Told at once, without the focus leaving the button pressed.
+    m_announcer->announce(plottedSentence(plotted));
     m_sound->plotted(plotted.points);
     m_plotted.add(std::move(plotted));
     describe();
+    m_explorer->plotChanged();
 }
 
 void frmPlot2::describe()
@@ -299,4 +317,6 @@ void frmPlot2::cmdClearClicked()
     erasePlot(rect());
     m_sound->cleared();
     describe();
+    m_explorer->plotChanged();
+    m_announcer->announce(QStringLiteral("Plot cleared"));
 }

@@ -9,11 +9,13 @@
 
 #include <memory>
 
+class Announcer;
 class CurveSoundCommands;
 class LineShape;
 class PlotCanvas;
 class PlotColors;
 class PlotContextMenu;
+class PlotExplorer;
 class PlotPictureCommands;
 class RedLines;
 
@@ -51,6 +53,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -83,6 +86,8 @@ private:
     CurveSoundCommands *m_sound = nullptr;
     PlotContextMenu *m_contextMenu = nullptr;
     PlotPictureCommands *m_pictureCommands = nullptr;
+    Announcer *m_announcer = nullptr;
+    PlotExplorer *m_explorer = nullptr;
     std::unique_ptr<EquationPanels> m_panels;
     std::unique_ptr<PlotColors> m_colors;
     PlottedCurves m_plotted;

@@ -24,12 +24,13 @@ BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-de
     fonts-liberation fonts-dejavu-core)
 # The accessibility check: a virtual display, keys typed into it, a D-Bus
 # session with the accessibility bus, and the system python's AT-SPI client;
-# sox, to read the curve sound's WAV file back; poppler's pdftoppm, pdftotext
-# and pdfinfo, to read the picture's PDF files back; librsvg's rsvg-convert,
-# to draw its SVG files as browsers do; a private PulseAudio server and its
+# its speech check, the Orca screen reader with a window manager; sox, to
+# read the curve sound's WAV file back; poppler's pdftoppm, pdftotext and
+# pdfinfo, to read the picture's PDF files back; librsvg's rsvg-convert, to
+# draw its SVG files as browsers do; a private PulseAudio server and its
 # recorder, parec, to hear the sound as played.
-TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi sox poppler-utils librsvg2-bin pulseaudio
-    pulseaudio-utils)
+TEST_PACKAGES=(xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi orca openbox sox poppler-utils librsvg2-bin
+    pulseaudio pulseaudio-utils)
 # run.sh without a display: a virtual one, a way to wait for the first window
 # and to take a screenshot of it.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)

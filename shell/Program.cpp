@@ -8,7 +8,7 @@
 #include "platform/KurvexApplication.h"
 #include "platform/RuntimeErrorReport.h"
 #include "platform/SystemDesktop.h"
-#include "shell/Accessibility.h"
+#include "shell/AccessibleInterfaces.h"
 #include "shell/Startup.h"
 
 #include <QIcon>
@@ -20,7 +20,7 @@ int runKurvex(int argc, char *argv[], QObject *applicationFilter)
     if (applicationFilter)
         app.installEventFilter(applicationFilter);
     installFontSubstitutes();
-    installAccessibility();
+    installAccessibleInterfaces();
     // Every window, the frame's children included, shows the program's icon,
     // the same drawing the desktop shows for it. Under Wayland a window
     // carries no icon: the desktop finds it through the desktop entry named here.

@@ -5,7 +5,7 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/KurvexApplication.h"
 #include "platform/RuntimeErrorReport.h"
-#include "shell/Accessibility.h"
+#include "shell/AccessibleInterfaces.h"
 #include "windows/ChildWindow.h"
 
 #include <QTest>
@@ -34,7 +34,7 @@ struct RecordingWindows : Windows {
         RecordingErrorReport report;                                                                            \
         KurvexApplication app(argc, argv, report);                                                              \
         installFontSubstitutes();                                                                               \
-        installAccessibility();                                                                                 \
+        installAccessibleInterfaces();                                                                          \
         TestObject test(report);                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                 \
     }

@@ -1,4 +1,5 @@
 #include "AnsweringDialogs.h"
+#include "SoundFakes.h"
 #include "WindowFixtures.h"
 
 #include "plot/core/CurveSound.h"
@@ -21,43 +22,6 @@
 #include <QRadioButton>
 
 namespace {
-
-using Samples = std::vector<std::int16_t>;
-
-// What the window asked of its sound device.
-struct SoundLog {
-    QList<Samples> started;
-    int stops = 0; // of a sound that was playing
-    bool playing = false;
-};
-
-// A sound device that plays nothing and keeps a log; or, without a device,
-// one that cannot start.
-class RecordingOutput : public SoundOutput {
-public:
-    RecordingOutput(SoundLog &log, bool device) : m_log(log), m_device(device) {}
-    ~RecordingOutput() override { stop(); }
-
-    bool start(const Samples &samples) override
-    {
-        stop();
-        if (!m_device)
-            return false;
-        m_log.started.append(samples);
-        m_log.playing = true;
-        return true;
-    }
-    void stop() override
-    {
-        m_log.stops += m_log.playing;
-        m_log.playing = false;
-    }
-    bool isPlaying() const override { return m_log.playing; }
-
-private:
-    SoundLog &m_log;
-    bool m_device;
-};
 
 // The element inside the window (whose caption is "Plot" too) a screen
 // reader finds by that name.
@@ -130,8 +94,9 @@ private:
     }
     QAction *command(const QString &text) const
     {
+        // The caption, before the shortcut the menu shows beside it.
         for (QAction *action : m_plot->soundCommands()) {
-            if (action->text() == text)
+            if (action->text().section(u'\t', 0, 0) == text)
                 return action;
         }
         qFatal("no command %s", qPrintable(text));
@@ -181,15 +146,15 @@ void TestCurveSoundCommands::cleanup()
     KURVEX_VERIFY_NO_WINDOW_LEFT();
 }
 
-// For the window's menus: both commands, Play Curve on Ctrl+Shift+P.
+// For the window's menus: both commands, on Ctrl+Shift+P and Ctrl+Shift+S.
 void TestCurveSoundCommands::commandsForTheMenus()
 {
     const QList<QAction *> commands = m_plot->soundCommands();
     QCOMPARE(commands.size(), 2);
-    QCOMPARE(commands[0]->text(), u"Play Curve"_s);
+    QCOMPARE(commands[0]->text(), u"Play Curve\tCtrl+Shift+P"_s);
     QCOMPARE(commands[0]->shortcut(), QKeySequence(u"Ctrl+Shift+P"_s));
-    QCOMPARE(commands[1]->text(), u"Save Curve Sound As..."_s);
-    QVERIFY(commands[1]->shortcut().isEmpty());
+    QCOMPARE(commands[1]->text(), u"Save Curve Sound As...\tCtrl+Shift+S"_s);
+    QCOMPARE(commands[1]->shortcut(), QKeySequence(u"Ctrl+Shift+S"_s));
 }
 
 void TestCurveSoundCommands::clearPlotForgetsThePlot()

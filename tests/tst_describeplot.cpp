@@ -158,7 +158,7 @@ void TestDescribePlot::plotAreaIsDescribed()
 }
 
 // Said when a screen reader asks for it: the focus stays on the button
-// pressed, and the plot area takes none, so the tab order is as it was.
+// pressed. The plot area is a chart, a tab stop of its own.
 void TestDescribePlot::descriptionDoesNotInterrupt()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
@@ -167,10 +167,9 @@ void TestDescribePlot::descriptionDoesNotInterrupt()
     QTest::keyClick(control("Command2"), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), control("Command2"));
     QVERIFY(plotAreaLines().contains(u"1. Black line: y = x"_s));
-    // Met as a picture, which the focus passes by.
     QAccessibleInterface *area = accessibleNamed(plot(), u"Plot"_s);
-    QCOMPARE(area->role(), QAccessible::Graphic);
-    QVERIFY(!area->state().focusable);
+    QCOMPARE(area->role(), QAccessible::Chart);
+    QVERIFY(area->state().focusable);
 }
 
 // Every curve since the last "Clear Plot", a second press of one in its
@@ -210,14 +209,16 @@ void TestDescribePlot::whatAChangeDid()
 // says so, and the curve elsewhere does not, until the press is repeated.
 void TestDescribePlot::whatTheRedLinesErased()
 {
-    const QString erased = u"Erased from the window since, wholly or in part: plot it again to see it."_s;
+    // The vertical red line from x = -15 (pixel 67) to x = 0 (pixel 367):
+    // y = x has dots there from x = -15 to 0.04, whose dot is set on pixel
+    // 367 too.
+    const QString erased = u"Part of it erased between x = -15 and x = 0.04; plot again to restore."_s;
     click("Command2");
     click("Option2");
     type("Text7", u"10"_s);
     type("Text8", u"5"_s);
     click("Command4");
     QVERIFY(!plotArea().contains(erased));
-    // The vertical red line from x = -15 to x = 0.
     control<QScrollBar>("HScroll1")->setValue(5500);
     QStringList said = plotAreaLines();
     QCOMPARE(said.count(erased), 1);
@@ -227,17 +228,17 @@ void TestDescribePlot::whatTheRedLinesErased()
     QVERIFY(!plotArea().contains(erased));
 }
 
-// On the plot window's context menu, last, with its shortcut.
+// On the plot window's context menu, after a separator, with its shortcut.
 void TestDescribePlot::describePlotOnTheMenu()
 {
     const QList<QAction *> items = plot()->contextMenu()->menu()->actions();
-    QVERIFY(items.size() >= 2);
-    QVERIFY(items[items.size() - 2]->isSeparator());
-    QCOMPARE(items.last()->text(), u"Describe Plot"_s);
-    QCOMPARE(items.last()->shortcut(), QKeySequence(u"Ctrl+Shift+D"_s));
+    const qsizetype at = std::ranges::find(items, u"Describe Plot\tCtrl+Shift+D"_s, &QAction::text) - items.begin();
+    QVERIFY(at > 0 && at < items.size());
+    QVERIFY(items[at - 1]->isSeparator());
+    QCOMPARE(items[at]->shortcut(), QKeySequence(u"Ctrl+Shift+D"_s));
 
     click("Command2");
-    items.last()->trigger();
+    items[at]->trigger();
     settle();
     QVERIFY(descriptionWindow());
     QCOMPARE(activeCaption(*m_frame), u"Plot Description"_s);

@@ -15,8 +15,46 @@
 #include <QScreen>
 #include <QSignalSpy>
 
+#include <optional>
+
 namespace {
 
+// Stands in for the accessibility bridge while a screen reader listens for
+// keys: it holds each key the window system delivers and posts it again once
+// "the reader has seen it", as Qt's AT-SPI bridge does. The window system's
+// shortcut override still arrives at once, and a filter installed after this
+// one sees the keys before it.
+class ScreenReaderBridge : public QObject {
+public:
+    ScreenReaderBridge() { qApp->installEventFilter(this); }
+    ~ScreenReaderBridge() override
+    {
+        for (const auto &held : m_held)
+            delete held.second;
+    }
+
+    // The reader answers: every key held is delivered again.
+    void release()
+    {
+        for (auto &[target, key] : std::exchange(m_held, {}))
+            QCoreApplication::postEvent(target, key);
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        m_held.append({target, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                             key->nativeVirtualKey(), key->nativeModifiers(), key->text())});
+        return true;
+    }
+
+private:
+    QList<std::pair<QObject *, QKeyEvent *>> m_held;
+};
 
 } // namespace
 
@@ -37,6 +75,8 @@ private slots:
     void reopenedPlotWindowIsFresh();
     void exitEndsAtOnce();
     void closeBoxClosesEveryWindow();
+    void altEntersTheMenu_data();
+    void altEntersTheMenu();
 
 private:
     std::unique_ptr<AppFolder> m_folder;
@@ -190,5 +230,39 @@ void TestFrame::closeBoxClosesEveryWindow()
     QVERIFY(!m_frame->windows().isOpen(Form::LineHelp));
 }
 
+void TestFrame::altEntersTheMenu_data()
+{
+    QTest::addColumn<bool>("screenReader");
+    QTest::addColumn<bool>("answersAfterTheRelease");
+
+    QTest::newRow("without a screen reader") << false << false;
+    QTest::newRow("reader answers at once") << true << false;
+    // A busy reader, just after a window opened or closed, or a quick tap.
+    QTest::newRow("reader answers after the release") << true << true;
+}
+
+void TestFrame::altEntersTheMenu()
+{
+    QFETCH(bool, screenReader);
+    QFETCH(bool, answersAfterTheRelease);
+
+    QWindow *window = m_frame->windowHandle();
+    std::optional<ScreenReaderBridge> bridge;
+    if (screenReader)
+        bridge.emplace();
+    // As X11 reports them: Alt is down only once pressed.
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    if (bridge && !answersAfterTheRelease)
+        bridge->release();
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    if (bridge)
+        bridge->release();
+    const QAction *highlighted = m_frame->menuBar()->activeAction();
+    QVERIFY(highlighted);
+    QCOMPARE(highlighted->text(), u"Help"_s);
+    QVERIFY(m_frame->menuBar()->hasFocus());
+}
+
 KURVEX_TEST_MAIN(TestFrame)
 #include "tst_frame.moc"
+

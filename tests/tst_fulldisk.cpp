@@ -287,7 +287,6 @@ int main(int argc, char *argv[])
         RecordingErrorReport report;
         KurvexApplication app(argc, argv, report);
         installFontSubstitutes();
-        installAccessibility();
         TestFullDisk test(report);
         status = QTest::qExec(&test, argc, argv);
     }

@@ -507,11 +507,16 @@ void TestPlotDescription::erasedCurvesSaySo()
     const auto leftOfZero = [](QPointF point) { return point.x() < 0; };
     QVERIFY(plot.markErased(leftOfZero));
     QVERIFY(!plot.markErased(leftOfZero)); // nothing more to say
-    const QString erased = u"Erased from the window since, wholly or in part: plot it again to see it."_s;
+    const QString erased = u"Part of it erased between x = -5 and x = -4; plot again to restore."_s;
     QStringList described = describePlot(plot).split(u'\n');
     const qsizetype heading = described.indexOf(u"1. Black line: y = x"_s);
     QCOMPARE(described.mid(heading, 3), (QStringList{u"1. Black line: y = x"_s, erased, u"Rising, slope 1."_s}));
     QCOMPARE(described.count(erased), 1);
+    // A band over the other curve is said with that curve, from its first dot lost to its last.
+    QVERIFY(plot.markErased([](QPointF point) { return point.x() > 4.5; }));
+    described = describePlot(plot).split(u'\n');
+    QVERIFY(described.contains(erased));
+    QVERIFY(described.contains(u"Part of it erased between x = 5 and x = 5; plot again to restore."_s));
 
     plot.add(left);
     QVERIFY(!describePlot(plot).contains(erased));

@@ -291,8 +291,8 @@ void TestPlotWindow::focusAndTabOrder()
 }
 
 // Tab from the selected equation option walks the red lines' controls, the
-// colours, the shared buttons and the shown panel, and comes back: hidden
-// panels are passed over and each option group is one stop.
+// colours, the shared buttons, the plot area and the shown panel, and comes
+// back: hidden panels are passed over and each option group is one stop.
 void TestPlotWindow::tabWalk_data()
 {
     QTest::addColumn<QString>("option");
@@ -319,7 +319,8 @@ void TestPlotWindow::tabWalk()
     click(qPrintable(option));
     QCOMPARE(QApplication::focusWidget(), control(qPrintable(option)));
 
-    const QStringList expected = QStringList{u"VScroll1"_s, u"HScroll1"_s, u"Text1"_s, u"Text2"_s, u"Option7"_s, u"Command1"_s}
+    const QStringList expected = QStringList{u"VScroll1"_s, u"HScroll1"_s, u"Text1"_s,    u"Text2"_s,
+                                             u"Option7"_s,  u"Command1"_s, u"plotCanvas"_s}
                                  + panel + QStringList{option};
     QStringList reached;
     while (reached.size() < expected.size()) {

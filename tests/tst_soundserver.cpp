@@ -6,8 +6,10 @@
 
 #include "plot/core/CurveSound.h"
 #include "plot/CurveSoundCommands.h"
+#include "plot/PlotCanvas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 
@@ -200,6 +202,7 @@ private slots:
     void playCurveStartsAtOnce();
     void secondPlayCurveSilences();
     void toneStartsAtOnce();
+    void traceKeyStartsItsTone();
     void heldKeyBuildsNoQueue();
 
 private:
@@ -207,7 +210,7 @@ private:
     void choosePlayCurve() const
     {
         for (QAction *action : m_plot->soundCommands()) {
-            if (action->text() == u"Play Curve"_s)
+            if (action->objectName() == u"mnuPlayCurve"_s)
                 action->trigger();
         }
     }
@@ -338,6 +341,29 @@ void TestSoundServer::toneStartsAtOnce()
         delays << milliseconds(m_recorder->timeOf(heard) - asked);
     }
     qInfo("playTone to its sound: median %.1f ms (%s)", median(delays), qPrintable(figures(delays)));
+    QVERIFY(!kDelaysChecked || median(delays) <= 50);
+}
+
+// From an arrow key on the plot area to the tone of the trace's next point,
+// through the window's own key handling.
+void TestSoundServer::traceKeyStartsItsTone()
+{
+    plotLevelLine();
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    m_plot->canvas()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), m_plot->canvas());
+    QTest::qWait(300); // the tone of the trace's first point
+    QList<double> delays;
+    for (int i = 0; i < kTries; ++i) {
+        const auto asked = Clock::now();
+        QTest::keyClick(m_plot->canvas(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::qWait(300);
+        const std::size_t heard = firstSounding(m_recorder->samples(), m_recorder->frameAfter(asked));
+        QVERIFY2(heard < m_recorder->samples().size() / 2, "the step was not heard");
+        delays << milliseconds(m_recorder->timeOf(heard) - asked);
+    }
+    qInfo("a trace key to its tone: median %.1f ms (%s)", median(delays), qPrintable(figures(delays)));
     QVERIFY(!kDelaysChecked || median(delays) <= 50);
 }
 

@@ -44,14 +44,14 @@ QString curveName(const std::vector<PlottedCurve> &curves, std::size_t index)
     return u"the "_s + colouredName(plotted) + (alike ? u' ' + writtenEquation(plotted.curve) : QString());
 }
 
-QStringList curveLines(const std::vector<PlottedCurve> &curves, std::size_t index)
+// The curve's heading, what the window lost of it, and its features.
+QStringList curveLines(const PlottedCurve &plotted)
 {
-    const PlottedCurve &plotted = curves[index];
     const CurveFeatures features = curveFeatures(plotted.curve);
-    QStringList lines{QString::number(index + 1) + u". "_s + capitalized(colouredName(plotted)) + u": "_s
-                      + writtenEquation(plotted.curve)};
+    QStringList lines{capitalized(colouredName(plotted)) + u": "_s + writtenEquation(plotted.curve)};
     if (plotted.erased)
-        lines << u"Erased from the window since, wholly or in part: plot it again to see it."_s;
+        lines << u"Part of it erased between x = %1 and x = %2; plot again to restore."_s.arg(
+            writtenNumber(plotted.erased->first), writtenNumber(plotted.erased->second));
     if (fallsBetweenSamples(plotted, features))
         lines << capitalized(kBetweenSamples) + u'.';
     else
@@ -112,6 +112,13 @@ QString plottedSentence(const PlottedCurve &plotted)
     return name + u" plotted: "_s + shapeSummary(features, plotted.curve.equation);
 }
 
+QString describeCurve(const PlottedCurve &curve)
+{
+    QStringList lines = curveLines(curve);
+    lines.front() += u'.';
+    return lines.join(u' ');
+}
+
 QString describePlot(const PlottedCurves &plot)
 {
     const std::vector<PlottedCurve> &curves = plot.curves();
@@ -126,8 +133,11 @@ QString describePlot(const PlottedCurves &plot)
         lines << QString();
     lines << (curves.size() == 1 ? u"1 curve on the plot."_s
                                  : QString::number(curves.size()) + u" curves on the plot, in the order plotted."_s);
-    for (std::size_t i = 0; i < curves.size(); ++i)
-        lines << QString() << curveLines(curves, i);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        QStringList curve = curveLines(curves[i]);
+        curve.front().prepend(QString::number(i + 1) + u". "_s);
+        lines << QString() << curve;
+    }
     if (curves.size() > 1)
         lines << QString() << meetingLines(curves);
     return lines.join(u'\n');

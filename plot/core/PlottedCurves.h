@@ -19,9 +19,10 @@ struct PlottedCurve {
     QString colorName; // as the colour option says it, in lower case: "blue"
     std::uint32_t rgb; // 0xRRGGBB
     std::vector<QPointF> points;
-    // Since it was drawn, the window lost some of it: a red line swept over
-    // it, or a window covered it. Pressing its plot button again draws it whole.
-    bool erased = false;
+    // Since it was drawn, the window lost some of it, from one x to another:
+    // a red line swept over it, or a window covered it. Pressing its plot
+    // button again draws it whole.
+    std::optional<std::pair<double, double>> erased = std::nullopt;
 };
 
 // The curves on the plot since the last "Clear Plot", in the order plotted.
@@ -37,21 +38,29 @@ public:
         m_pressBefore = std::exchange(m_latestPress, curve.curve);
         for (PlottedCurve &plotted : m_curves) {
             if (plotted.curve == curve.curve && plotted.rgb == curve.rgb) {
-                plotted.erased = false;
+                plotted.erased.reset();
                 return;
             }
         }
         m_curves.push_back(std::move(curve));
     }
-    // Marks each curve with a point where the window lost what it had drawn.
-    // True when a curve drawn whole until now was marked.
+    // Marks each curve with the points where the window lost what it had
+    // drawn. True when a curve lost more than it had.
     template <typename Lost>
     bool markErased(Lost lostAt)
     {
         bool marked = false;
         for (PlottedCurve &plotted : m_curves) {
-            if (!plotted.erased && std::ranges::any_of(plotted.points, lostAt))
-                marked = plotted.erased = true;
+            for (const QPointF point : plotted.points) {
+                if (!lostAt(point))
+                    continue;
+                auto &erased = plotted.erased;
+                if (erased && point.x() >= erased->first && point.x() <= erased->second)
+                    continue;
+                erased = erased ? std::pair(std::min(erased->first, point.x()), std::max(erased->second, point.x()))
+                                : std::pair(point.x(), point.x());
+                marked = true;
+            }
         }
         return marked;
     }

@@ -32,13 +32,24 @@ TIMEOUT = 15
 QUIET_SECONDS = 0.1
 
 # Roles of the controls a user can reach and operate.
-CONTROL_ROLES = {"push button", "text", "radio button", "scroll bar", "image", "link"}
+CONTROL_ROLES = {"push button", "text", "radio button", "scroll bar", "image", "link", "chart"}
 
 failures = []
 
 
 class CheckFailed(Exception):
     """A check after which the remaining ones cannot run."""
+
+
+def end_process(process):
+    """Asks a process to end, then makes it, if it is still running."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 def check(condition, message):
@@ -227,13 +238,7 @@ class Program:
                         lambda: next((w for w in self.app if w.name == title and showing(w)), None))
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def __enter__(self):
@@ -370,10 +375,11 @@ PLOT_TAB_ORDER = [
     button("Hyperbola Plot", HYPERBOLA),
     button("Cubic Plot", CUBIC), box("Contour (a)", CUBIC), box("X-Center (h)", CUBIC), box("Y-Center (k)", CUBIC),
     *(option(name, "equation") for name in (LINE, CIRCLE, ELLIPSE, PARABOLA, HYPERBOLA, CUBIC)),
-    Control("scroll bar", "Horizontal red line"), Control("scroll bar", "Vertical red line"),
+    Control("scroll bar", "Horizontal red line, y = 11"), Control("scroll bar", "Vertical red line, x = -15"),
     Control("text", "X"), Control("text", "Y"),
     *(option(name, "colour") for name in ("Black", "Red", "Green", "Blue", "Magenta", "Cyan")),
     button("Reset Red Lines"),
+    Control("chart", "Plot"),
 ]
 
 
@@ -406,26 +412,45 @@ def check_plot_panel(plot, equation):
 
 
 def check_red_lines(plot, keyboard):
-    """The bars say which line they move, read out the line's position and
+    """The bars say which line they move and where it stands on the grid, and
     move it from the keyboard; the readouts say which coordinate they show."""
-    for name, lies_flat, low, high in (("Vertical red line", True, 1000, 10000),
-                                       ("Horizontal red line", False, 200, 7100)):
+    for name, lies_flat in (("Vertical red line, x = -15", True), ("Horizontal red line, y = 11", False)):
         bar = require(plot, "scroll bar", name)
         extents = bar.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         check((extents.width > extents.height) == lies_flat, f'scroll bar "{name}" is the other bar: {extents}')
-        value = bar.queryValue()
-        check_equal((value.minimumValue, value.currentValue, value.maximumValue), (low, low, high),
-                    f'scroll bar "{name}": minimum, value and maximum')
+        # Not a number of twips: the name says where the line is.
+        check("Value" not in pyatspi.listInterfaces(bar), f'scroll bar "{name}" reads out a raw value')
     x_readout, y_readout = require(plot, "text", "X"), require(plot, "text", "Y")
     check_equal((text_of(x_readout), text_of(y_readout)), ("-15", "11"), "the readouts X and Y at the start")
 
-    do_action(require(plot, "scroll bar", "Vertical red line"), "SetFocus")
-    wait_for_focus(plot, ("scroll bar", "Vertical red line"), "after focusing the bar")
+    bar = require(plot, "scroll bar", "Vertical red line, x = -15")
+    do_action(bar, "SetFocus")
+    wait_for_focus(plot, ("scroll bar", "Vertical red line, x = -15"), "after focusing the bar")
     keyboard.press("Right")
     wait_for("the X readout to follow the bar", lambda: text_of(x_readout) == "-14.9966666666667", timeout=5)
     # Page Down moves the line a whole grid unit.
     keyboard.press("Next")
     wait_for("the X readout to move a grid unit", lambda: text_of(x_readout) == "-13.9966666666667", timeout=5)
+    wait_for("the bar to say where its line went", lambda: bar.name == "Vertical red line, x = -14", timeout=5)
+
+
+def check_plot_area(plot, keyboard):
+    """The plot area: the last tab stop, named "Plot", its description saying
+    what is plotted and its text where the trace stands as it walks along the
+    curve."""
+    area = require(plot, "chart", "Plot")
+    check_equal(area.description, "Nothing plotted", "the plot area's description before a plot")
+    do_action(require(plot, "push button", "Line Plot"), "Press")
+    wait_for("the plot area to describe the line", lambda: "line" in area.description.lower(), timeout=5)
+    do_action(require(plot, "push button", "Reset Red Lines"), "SetFocus")
+    wait_for_focus(plot, ("push button", "Reset Red Lines"), 'after focusing "Reset Red Lines"')
+    check_equal(describe(keyboard.move_focus("Tab")), ("chart", "Plot"), 'focus after Tab from "Reset Red Lines"')
+    check_equal(text_of(area), "black line, enters the grid, x -12, y -12", "the plot area: where the trace starts")
+    keyboard.press("Right")
+    wait_for("the trace to step along the line", lambda: text_of(area) == "x -11.9, y -11.9", timeout=5)
+    keyboard.press("ctrl+Right")
+    wait_for("the trace to jump to the intercepts",
+             lambda: text_of(area) == "x-intercept, y-intercept, x 0, y 0", timeout=5)
 
 
 def check_plot_window(program, keyboard):
@@ -448,12 +473,16 @@ def check_plot_window(program, keyboard):
     for colour in ("Black", "Red", "Green", "Blue", "Magenta", "Cyan"):
         check_equal(labels_of(find(colours, "radio button", colour)), ["Plot Color"],
                     f'the group named with option "{colour}"')
+    for equation in (LINE, CIRCLE, ELLIPSE, PARABOLA, HYPERBOLA, CUBIC):
+        check_equal(labels_of(find(plot, "radio button", equation)), ["Select Equation"],
+                    f'the group named with option "{equation}"')
     check(has_state(find(plot, "radio button", LINE), pyatspi.STATE_CHECKED), 'option "Line" is not selected')
     check(has_state(find(plot, "radio button", "Black"), pyatspi.STATE_CHECKED), 'option "Black" is not selected')
 
     # The window opens with the focus on "Line Plot".
     wait_for_focus(plot, ("push button", "Line Plot"), "when the plot window opens")
     check_tab_cycle(keyboard, "plot window (Line)", plot_tab_cycle(LINE, LINE))
+    check_plot_area(plot, keyboard)
 
     # A screen reader switches the equation through the option's action.
     for equation in (CIRCLE, ELLIPSE, PARABOLA, HYPERBOLA, CUBIC):

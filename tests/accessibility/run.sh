@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs the accessibility check of Kurvex on a virtual display of its own with
-# a private D-Bus session and accessibility bus, and cleans all of them up.
+# a private D-Bus session and accessibility bus, then the speech check with the
+# Orca screen reader and a window manager on the same display, and cleans all
+# of them up.
 #   tests/accessibility/run.sh <build folder>
-# Exit code: the check's; 77 (skipped) when a tool it needs is missing.
+# Exit code: the checks'; 77 (skipped) when a tool the first needs is missing.
+# Without Orca or openbox the speech check alone is skipped, and says so.
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
@@ -48,5 +51,20 @@ dbus-run-session -- bash -c '
     launcher=$!
     trap "kill $launcher 2>/dev/null || true; wait $launcher 2>/dev/null || true" EXIT
     /usr/bin/python3 "$2/check_accessibility.py" "$3"
+' - "$bus_launcher" "$here" "$build" || status=$?
+
+# A session of its own, with a window manager that activates windows as a
+# desktop does: Orca follows the active window.
+for tool in orca openbox; do
+    command -v "$tool" >/dev/null || { echo "speech check skipped: $tool is missing"; exit "$status"; }
+done
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    "$1" --launch-immediately &
+    launcher=$!
+    openbox >/dev/null 2>&1 &
+    window_manager=$!
+    trap "kill $window_manager $launcher 2>/dev/null || true; wait 2>/dev/null || true" EXIT
+    /usr/bin/python3 "$2/check_speech.py" "$3"
 ' - "$bus_launcher" "$here" "$build" || status=$?
 exit "$status"

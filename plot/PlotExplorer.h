@@ -1,0 +1,48 @@
+#pragma once
+
+#include "plot/core/PlotTrace.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <optional>
+
+class Announcer;
+class CurveSoundCommands;
+class PlotCanvas;
+struct TraceStep;
+
+// Exploring the plot from the keyboard, on the focused plot area: the arrow
+// keys and their companions move the trace along the curves as plotted, and
+// each move is heard as a short tone at the point's pitch and balance (with a
+// mark on a point of interest), told to the screen reader in words, and shown
+// as the trace marker. Space says the point again, Enter the curve, P plays
+// the curve, Escape stops the sound.
+class PlotExplorer : public QObject {
+    Q_OBJECT
+public:
+    PlotExplorer(PlotCanvas *canvas, const PlottedCurves &plotted, CurveSoundCommands &sound,
+                 Announcer &announcer);
+
+    // The curves changed (a plot press, "Clear Plot"): the trace starts
+    // afresh when the plot area next takes the focus.
+    void plotChanged();
+    // A click at a point of the plot window: within reach of a curve it puts
+    // the trace on the nearest point and focuses the plot area. False when
+    // no curve was near.
+    bool clickAt(QPoint windowPosition);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void present(const TraceStep &step);
+    PlotTrace &trace();
+
+    PlotCanvas *m_canvas;
+    const PlottedCurves &m_plotted;
+    CurveSoundCommands &m_sound;
+    Announcer &m_announcer;
+    std::optional<PlotTrace> m_trace; // made when first needed after a change
+};

@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+"""Checks what a blind learner hears from Kurvex through a real screen reader.
+
+Starts Orca without a voice, its debug log recording what it would have said,
+then drives the real program from the keyboard: a plot press must be spoken
+without the focus moving, and a step of the trace along the curve must be
+spoken with its coordinates. Runs on the X display in DISPLAY, with a window
+manager (Orca follows the active window) and the accessibility bus of the
+current D-Bus session; run.sh provides them.
+
+    check_speech.py <build folder>
+
+Exit code 0 when every check passes, 1 otherwise.
+"""
+
+import os
+import subprocess
+import sys
+import threading
+import time
+
+import check_accessibility as a11y
+
+# Seconds Orca may take to start on a busy machine.
+ORCA_START = 60
+
+
+class Orca:
+    """Orca, speaking into its debug log only. The log is a terminal, which
+    Orca writes line by line, where a file would wait for a full buffer."""
+
+    def __init__(self):
+        terminal, self._terminal_log = os.openpty()
+        self.process = subprocess.Popen(["orca", "--disable", "speech", "--debug-file", os.ttyname(self._terminal_log)],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._log = []
+        self._lock = threading.Lock()
+        threading.Thread(target=self._read, args=(terminal,), daemon=True).start()
+        self._heard = 0
+        try:
+            a11y.wait_for("Orca to start", lambda: "Startup complete" in self._text(), timeout=ORCA_START)
+        except BaseException:
+            self.close()
+            raise
+
+    def _read(self, terminal):
+        # Read as fast as Orca writes: a full terminal would stop it.
+        with os.fdopen(terminal, "rb", buffering=0) as log:
+            while True:
+                try:
+                    chunk = log.read(65536)
+                except OSError:  # Orca has gone
+                    return
+                if not chunk:
+                    return
+                with self._lock:
+                    self._log.append(chunk)
+
+    def _text(self):
+        if self.process.poll() is not None:
+            raise a11y.CheckFailed(f"Orca ended early with exit code {self.process.returncode}")
+        with self._lock:
+            return b"".join(self._log).decode(errors="replace")
+
+    def spoken(self):
+        """What Orca said since the last call."""
+        said = [line.split("SPEECH OUTPUT: ", 1)[1] for line in self._text().splitlines() if "SPEECH OUTPUT: " in line]
+        new, self._heard = said[self._heard:], len(said)
+        return new
+
+    def close(self):
+        a11y.end_process(self.process)
+        os.close(self._terminal_log)
+
+
+def wait_to_hear(orca, what, words):
+    """Waits until Orca says something containing the words, and gives all
+    it said meanwhile."""
+    heard = []
+
+    def said():
+        heard.extend(orca.spoken())
+        return any(words in line for line in heard)
+
+    try:
+        a11y.wait_for(f"Orca to say {words!r} ({what})", said, timeout=10)
+    except a11y.CheckFailed:
+        a11y.check(False, f"Orca did not say {words!r} ({what}); it said {heard}")
+    print(f"Orca said, {what}: {heard}", flush=True)
+    return heard
+
+
+def check_plot_window(program, keyboard, orca):
+    frame = program.window("Kurvex - [Welcome]")
+    keyboard.activate(program, "^Kurvex")
+    a11y.do_action(a11y.require(frame, "menu item", "Kurvex"), "Press")
+    plot = a11y.require(frame, "frame", "Plot")
+    line_plot = ("push button", "Line Plot")
+    a11y.wait_for_focus(plot, line_plot, "when the plot window opens")
+    time.sleep(1)  # what Orca says of the window coming up is not what is checked
+    orca.spoken()
+
+    # A plot press is told in words, and the focus stays on the button.
+    keyboard.press("space")
+    notice = a11y.wait_for("the program's notice of the plot",
+                           lambda: next((node for node in a11y.descendants(plot)
+                                         if node.getRoleName() == "notification" and node.name), None))
+    a11y.check_equal(notice.name, "Black line plotted: rising, slope 1, crosses the y axis at (0, 0)",
+                     "the notice of the plot")
+    wait_to_hear(orca, "after a plot press", notice.name)
+    a11y.check_equal(a11y.describe(a11y.focused_control(plot)), line_plot, "the focus after a plot press")
+
+    # Explore Plot; where the trace stands, a step along the line and a jump
+    # to its next point of interest, each said with its coordinates.
+    keyboard.press("F6")
+    a11y.wait_for_focus(plot, ("chart", "Plot"), "after Explore Plot (F6)")
+    wait_to_hear(orca, "as the plot area takes the focus", "Plot chart")
+    keyboard.press("space")
+    wait_to_hear(orca, "after Space on the plot area", "black line, enters the grid, x -12, y -12")
+    keyboard.press("Right")
+    wait_to_hear(orca, "after Right on the plot area", "x -11.9, y -11.9")
+    keyboard.press("ctrl+Right")
+    wait_to_hear(orca, "after Ctrl+Right on the plot area", "x-intercept, y-intercept, x 0, y 0")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    build_folder = sys.argv[1]
+    a11y.listen_to_changes()
+    keyboard = a11y.Keyboard()
+    try:
+        orca = Orca()
+    except a11y.CheckFailed as stopped:
+        a11y.check(False, str(stopped))
+    else:
+        try:
+            with a11y.Program(build_folder, "yes") as program:
+                print("== check_plot_window with Orca", flush=True)
+                check_plot_window(program, keyboard, orca)
+        except a11y.CheckFailed as stopped:
+            a11y.check(False, str(stopped))
+        finally:
+            orca.close()
+    failures = a11y.failures
+    print(f"{len(failures)} speech check(s) failed" if failures else "All speech checks passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

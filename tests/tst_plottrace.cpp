@@ -1,0 +1,226 @@
+#include "CoreTestSupport.h"
+
+#include "plot/core/PlotTrace.h"
+#include "plot/core/PointFile.h"
+#include "plot/core/Sampling.h"
+
+namespace {
+
+// A curve as a plot press leaves it: sampled through the point file and read
+// back, the circle as its two halves.
+PlottedCurve pressed(const Curve &curve, const QString &colorName = u"black"_s)
+{
+    PlottedCurve plotted{curve, colorName, 0, {}};
+    if (curve.equation == Equation::Circle) {
+        plotted.points = SampleCircleHalves(std::get<CircleParameters>(curve.parameters));
+        return plotted;
+    }
+    AppFolder folder;
+    SampleCurve(folder.files, folder.path(kPointFileName), curve);
+    plotted.points = readPointFile(folder.files, folder.path(kPointFileName));
+    return plotted;
+}
+
+PlottedCurves plotOf(std::initializer_list<PlottedCurve> curves)
+{
+    PlottedCurves plotted;
+    for (const PlottedCurve &curve : curves)
+        plotted.add(curve);
+    return plotted;
+}
+
+const Curve kDiagonal{Equation::Line, LineParameters{1, 0}};
+const Curve kUnitParabola{Equation::Parabola, ParabolaParameters{1, 0, 0}};
+const Curve kDefaultEllipse{Equation::Ellipse, ConicParameters{1, 2, 0, 0}};
+const Curve kDefaultHyperbola{Equation::Hyperbola, ConicParameters{1, 2, 0, 0}};
+const Curve kUnitCircle{Equation::Circle, CircleParameters{0, 0, 1}};
+const Curve kCube{Equation::Cubic, CubicParameters{1, 0, 0}};
+
+using Moves = QList<TraceMove>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(PlottedCurves)
+Q_DECLARE_METATYPE(TraceMove)
+
+class TestPlotTrace : public QObject {
+    Q_OBJECT
+
+private slots:
+    void walk_data();
+    void walk();
+    void nothingOnTheGrid();
+    void clickPlacesTheTraceOnTheNearestPoint();
+    void pointsOfInterestSoundTheirMark();
+};
+
+void TestPlotTrace::walk_data()
+{
+    QTest::addColumn<PlottedCurves>("plotted");
+    QTest::addColumn<Moves>("moves");
+    // What the trace says where it starts, then after each move.
+    QTest::addColumn<QStringList>("said");
+
+    using enum TraceMove;
+    // y = x crosses the grid from its bottom edge to its top edge.
+    QTest::newRow("line: steps, far steps and its ends")
+        << plotOf({pressed(kDiagonal)}) << Moves{Right, FarRight, Left, Last, Right, First, Left}
+        << QStringList{u"black line, enters the grid, x -12, y -12"_s,
+                       u"x -11.9, y -11.9"_s,
+                       u"x -10.9, y -10.9"_s,
+                       u"x -11, y -11"_s,
+                       u"leaves the grid, x 11, y 11"_s,
+                       u"end"_s,
+                       u"enters the grid, x -12, y -12"_s,
+                       u"end"_s};
+    // The stride holds across the origin, where the line's intercepts are.
+    QTest::newRow("line: the points of interest in order")
+        << plotOf({pressed(kDiagonal)}) << Moves{NextFeature, NextFeature, NextFeature, PreviousFeature}
+        << QStringList{u"black line, enters the grid, x -12, y -12"_s,
+                       u"x-intercept, y-intercept, x 0, y 0"_s,
+                       u"leaves the grid, x 11, y 11"_s,
+                       u"end"_s,
+                       u"x-intercept, y-intercept, x 0, y 0"_s};
+    // y = x² leaves the grid at its top, where x² = 11; its last point
+    // sampled, (3.31, 10.96), lies within a pixel of it and stands for it.
+    QTest::newRow("parabola: off the grid is the end")
+        << plotOf({pressed(kUnitParabola)}) << Moves{NextFeature, Right, FarRight, Right, Right, Last, Right}
+        << QStringList{u"black parabola, enters the grid, x -3.32, y 11"_s,
+                       u"vertex, x-intercept, y-intercept, x 0, y 0"_s,
+                       u"x 0.1, y 0.01"_s,
+                       u"x 1.1, y 1.21"_s,
+                       u"x 1.2, y 1.44"_s,
+                       u"x 1.3, y 1.69"_s,
+                       u"leaves the grid, x 3.32, y 11"_s,
+                       u"end"_s};
+    // The ellipse, 2 high and 1 wide, exists from about x = -1 to 0.99:
+    // beyond its ends is the end.
+    QTest::newRow("ellipse: both halves, then no other curve")
+        << plotOf({pressed(kDefaultEllipse)}) << Moves{Left, Right, Down, Down, Up, Up, Last, Right}
+        << QStringList{u"black ellipse, upper branch, co-vertex, x-intercept, x -1, y 0"_s,
+                       u"end"_s,
+                       u"x -0.9, y 0.87"_s,
+                       u"black ellipse, lower branch, x -0.9, y -0.87"_s,
+                       u"end"_s,
+                       u"black ellipse, upper branch, x -0.9, y 0.87"_s,
+                       u"end"_s,
+                       u"x 0.99, y 0.28"_s,
+                       u"end"_s};
+    QTest::newRow("ellipse: points of interest on both halves")
+        << plotOf({pressed(kDefaultEllipse)}) << Moves{NextFeature, NextFeature, NextFeature, NextFeature}
+        << QStringList{u"black ellipse, upper branch, co-vertex, x-intercept, x -1, y 0"_s,
+                       u"vertex, y-intercept, x 0, y 2"_s,
+                       u"black ellipse, lower branch, vertex, y-intercept, x 0, y -2"_s,
+                       u"black ellipse, upper branch, co-vertex, x-intercept, x 1, y 0"_s,
+                       u"end"_s};
+    // Between x = -1 and 1 the hyperbola has no point: a step crosses over.
+    QTest::newRow("hyperbola: the gap between its pieces")
+        << plotOf({pressed(kDefaultHyperbola)})
+        << Moves{NextFeature, NextFeature, Left, Right, Right, Left, Left}
+        << QStringList{u"black hyperbola, lower branch, enters the grid, x -6.08, y -12"_s,
+                       u"black hyperbola, upper branch, enters the grid, x -5.59, y 11"_s,
+                       u"vertex, x-intercept, x -1, y 0"_s,
+                       u"x -1.1, y 0.92"_s,
+                       u"x -1.01, y 0.28"_s,
+                       u"gap, vertex, x-intercept, x 1, y 0"_s,
+                       u"gap, x -1.01, y 0.28"_s,
+                       u"x -1.11, y 0.96"_s};
+    QTest::newRow("circle: its halves from end to end")
+        << plotOf({pressed(kUnitCircle)}) << Moves{Last, Down, First, Left}
+        << QStringList{u"black circle, upper branch, leftmost point, x-intercept, x -1, y 0"_s,
+                       u"x 0.99, y 0.14"_s,
+                       u"black circle, lower branch, x 0.99, y -0.14"_s,
+                       u"x -1, y 0"_s,
+                       u"end"_s};
+    QTest::newRow("cubic: far steps through its inflection point")
+        << plotOf({pressed(kCube)}) << Moves{FarRight, FarRight, NextFeature, FarRight, FarRight}
+        << QStringList{u"black cubic, enters the grid, x -2.29, y -12"_s,
+                       u"x -1.29, y -2.15"_s,
+                       u"x -0.29, y -0.02"_s,
+                       u"inflection point, x-intercept, y-intercept, x 0, y 0"_s,
+                       u"x 1, y 1"_s,
+                       u"x 2, y 8"_s};
+    // Up goes from the first curve plotted to the last, each from its lower
+    // half to its upper one, landing nearest in x.
+    QTest::newRow("curves in the order plotted")
+        << plotOf({pressed(kDiagonal, u"red"_s), pressed(kDefaultEllipse, u"blue"_s),
+                   pressed(kUnitParabola, u"green"_s)})
+        << Moves{NextFeature, Down, Down, Down, Down, Up, Up, Up, Up}
+        << QStringList{u"green parabola, enters the grid, x -3.32, y 11"_s,
+                       u"vertex, x-intercept, y-intercept, x 0, y 0"_s,
+                       u"blue ellipse, upper branch, vertex, y-intercept, x 0, y 2"_s,
+                       u"blue ellipse, lower branch, vertex, y-intercept, x 0, y -2"_s,
+                       u"red line, x-intercept, y-intercept, x 0, y 0"_s,
+                       u"end"_s,
+                       u"blue ellipse, lower branch, vertex, y-intercept, x 0, y -2"_s,
+                       u"blue ellipse, upper branch, vertex, y-intercept, x 0, y 2"_s,
+                       u"green parabola, vertex, x-intercept, y-intercept, x 0, y 0"_s,
+                       u"end"_s};
+    // A curve wholly off the grid is passed over.
+    QTest::newRow("a curve off the grid")
+        << plotOf({pressed(kDiagonal), pressed({Equation::Line, LineParameters{0, 50}})}) << Moves{Up, Down}
+        << QStringList{u"black line, enters the grid, x -12, y -12"_s, u"end"_s, u"end"_s};
+}
+
+void TestPlotTrace::walk()
+{
+    QFETCH(PlottedCurves, plotted);
+    QFETCH(Moves, moves);
+    QFETCH(QStringList, said);
+
+    PlotTrace trace(plotted);
+    const std::optional<TraceStep> start = trace.start();
+    QVERIFY(start);
+    QStringList heard{start->words};
+    for (TraceMove move : moves)
+        heard << trace.move(move).words;
+    QCOMPARE(heard, said);
+}
+
+void TestPlotTrace::nothingOnTheGrid()
+{
+    const PlottedCurves nothing;
+    QVERIFY(!PlotTrace(nothing).start());
+    const PlottedCurves farAbove = plotOf({pressed({Equation::Line, LineParameters{0, 50}})});
+    PlotTrace trace(farAbove);
+    QVERIFY(!trace.start());
+    QVERIFY(!trace.isPlaced());
+}
+
+void TestPlotTrace::clickPlacesTheTraceOnTheNearestPoint()
+{
+    const PlottedCurves plotted = plotOf({pressed(kDiagonal, u"red"_s), pressed(kUnitParabola, u"green"_s)});
+    PlotTrace trace(plotted);
+    // Clicks 4 pixels off a curve, across it. The parabola's (2, 4) lies at
+    // (6100, 2300) twips, where the curve runs along (1, -4) on the screen.
+    const QPointF parabolaPoint(6100.0 / 15, 2300.0 / 15);
+    const std::optional<TraceStep> onParabola = trace.placeNear(parabolaPoint + QPointF(3.88, 0.97), 10);
+    QVERIFY(onParabola);
+    QCOMPARE(onParabola->words, u"green parabola, x 2, y 4"_s);
+    // The line's (3, 3) at (6400, 2600), the line running along (1, -1).
+    const QPointF linePoint(6400.0 / 15, 2600.0 / 15);
+    const std::optional<TraceStep> onLine = trace.placeNear(linePoint + QPointF(2.83, 2.83), 10);
+    QVERIFY(onLine);
+    QCOMPARE(onLine->words, u"red line, x 3, y 3"_s);
+    // Nothing within reach, and the trace stays where it was.
+    QVERIFY(!trace.placeNear(linePoint + QPointF(7.8, 7.8), 10));
+    QCOMPARE(trace.here().words, u"red line, x 3, y 3"_s);
+}
+
+void TestPlotTrace::pointsOfInterestSoundTheirMark()
+{
+    const PlottedCurves plotted = plotOf({pressed(kUnitParabola)});
+    PlotTrace trace(plotted);
+    QVERIFY(trace.start()->pointOfInterest);
+    const TraceStep vertex = trace.move(TraceMove::NextFeature);
+    QVERIFY(vertex.pointOfInterest);
+    QCOMPARE(vertex.point, QPointF(0, 0));
+    const TraceStep beside = trace.move(TraceMove::Right);
+    QVERIFY(!beside.pointOfInterest);
+    // Stepping back onto the vertex finds it again.
+    QVERIFY(trace.move(TraceMove::Left).pointOfInterest);
+    QCOMPARE(trace.here().words, u"black parabola, vertex, x-intercept, y-intercept, x 0, y 0"_s);
+}
+
+QTEST_GUILESS_MAIN(TestPlotTrace)
+#include "tst_plottrace.moc"
