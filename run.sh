@@ -9,7 +9,7 @@ install_missing "${BUILD_PACKAGES[@]}"
 [ -z "${WAYLAND_DISPLAY:-}" ] || install_missing "${WAYLAND_PACKAGES[@]}"
 build="$KURVEX_SOURCE/build"
 echo "Building Kurvex in $build (the first build takes a few minutes)..."
-cmake -S "$KURVEX_SOURCE" -B "$build" >/dev/null
+configure_kurvex "$build"
 cmake --build "$build" -j "$JOBS" --target kurvex >/dev/null
 cd "$build"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
@@ -18,7 +18,9 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec ./kurvex
 fi
 
-# No display: a virtual one that only this run may use.
+# No display: a virtual one that only this run may use. Kurvex and the
+# display run in sessions of their own, so that Ctrl+C reaches only this
+# script, which then stops Kurvex first and its display after it.
 install_missing "${VIRTUAL_DISPLAY_PACKAGES[@]}"
 scratch=$(mktemp -d)
 xvfb=""
@@ -31,27 +33,33 @@ stop_all() {
 trap stop_all EXIT
 trap 'echo; echo "Stopping Kurvex and its virtual display."; exit 130' INT TERM HUP
 
-display=99
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
-    display=$((display + 1))
-done
-export DISPLAY=":$display" XAUTHORITY="$scratch/Xauthority"
+# Only clients holding this cookie may connect. The server takes every cookie
+# in its file, whatever display it is filed under; the clients look theirs
+# up by the display's number, which is known only once the server has one.
+export XAUTHORITY="$scratch/Xauthority"
+: >"$XAUTHORITY"
+: >"$scratch/server-auth"
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+xauth -q -f "$scratch/server-auth" add :0 . "$cookie"
+# The server picks a free display and writes its number once it accepts
+# clients: reading it from a pipe waits for exactly that moment.
+mkfifo "$scratch/display"
+setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$scratch/server-auth" \
+    3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+number=
+read -r -t 30 number <"$scratch/display" || true
+[ -n "$number" ] || { cat "$scratch/xvfb.log" >&2; echo "The virtual display did not start." >&2; exit 1; }
+export DISPLAY=":$number"
+xauth -q add "$DISPLAY" . "$cookie"
 # Outside a desktop session (as root, say) there is no runtime folder.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     mkdir -m 700 "$scratch/runtime"
     export XDG_RUNTIME_DIR="$scratch/runtime"
 fi
-: >"$XAUTHORITY"
-xauth -q add "$DISPLAY" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" 2>"$scratch/xvfb.log" &
-xvfb=$!
-until [ -S "/tmp/.X11-unix/X$display" ]; do
-    kill -0 "$xvfb" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; echo "The virtual display did not start." >&2; exit 1; }
-    sleep 0.1
-done
 echo "No display found: Kurvex runs on a virtual display ($DISPLAY) that is not shown anywhere."
 
-./kurvex &
+setsid ./kurvex &
 kurvex=$!
 until window=$(xdotool search --onlyvisible --pid "$kurvex" 2>/dev/null | head -n 1) && [ -n "$window" ]; do
     kill -0 "$kurvex" 2>/dev/null || { echo "Kurvex ended before it showed a window." >&2; exit 1; }

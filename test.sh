@@ -3,10 +3,12 @@
 #   ./test.sh              the tests, in build/
 #   ./test.sh --sanitize   the same tests built by clang with AddressSanitizer,
 #                          LeakSanitizer and UndefinedBehaviorSanitizer, in
-#                          build-asan/, and a leak on purpose that must be found
+#                          build-asan/, and a leak on purpose that must be found;
+#                          the benchmarks are built there too (not run)
 #   ./test.sh --fuzz [S]   every fuzzer for S seconds (default 20), in build-fuzz/
-#   ./test.sh --package    builds the Debian package in build/ and checks it,
-#                          lintian included
+#   ./test.sh --package    builds the Debian package in build-package/ and
+#                          checks it, lintian included; installs it, runs the
+#                          installed program once as root, and removes it
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
@@ -21,10 +23,11 @@ case "$mode" in
     ;;
 --sanitize)
     # llvm-14 brings the symbolizer, which the suppressions need to match
-    # allocations by the functions that made them.
-    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang libclang-rt-14-dev llvm-14
+    # allocations by the functions that made them. The benchmarks are built
+    # here too, and not run, so that a change that breaks them shows at once.
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang libclang-rt-14-dev llvm-14 libbenchmark-dev
     build_kurvex "$KURVEX_SOURCE/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-        -DKURVEX_SANITIZERS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+        -DKURVEX_SANITIZERS=ON -DKURVEX_BENCHMARKS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
     # Only the named one-time allocations of the libraries under the program
     # are let off; the leak canary among the tests proves the rest is checked.
@@ -55,14 +58,15 @@ case "$mode" in
     ;;
 --package)
     install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
-    build_kurvex "$KURVEX_SOURCE/build"
-    (cd "$KURVEX_SOURCE/build" && cpack -G DEB >/dev/null)
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$KURVEX_SOURCE/build/CMakeCache.txt")
+    # A package is built as a packager builds it: the program alone, no tests.
+    build_kurvex "$KURVEX_SOURCE/build-package" -DBUILD_TESTING=OFF
+    (cd "$KURVEX_SOURCE/build-package" && cpack -G DEB >/dev/null)
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$KURVEX_SOURCE/build-package/CMakeCache.txt")
     "$KURVEX_SOURCE/scripts/check-package.sh" \
-        "$KURVEX_SOURCE/build/kurvex_${version}_$(dpkg --print-architecture).deb"
+        "$KURVEX_SOURCE/build-package/kurvex_${version}_$(dpkg --print-architecture).deb"
     ;;
 *)
-    sed -n '2,8p' "$0"
+    sed -n '2,11p' "$0"
     exit 2
     ;;
 esac

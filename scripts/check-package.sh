@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Checks a built Kurvex package: Debian's own checker, its files, its
-# dependencies, its icons, its desktop entry and AppStream data.
+# dependencies, its icons, its desktop entry and AppStream data; then installs
+# it, runs the installed program once as root and removes it again.
 set -euo pipefail
-package=$1
+package=$(realpath "$1")
 fail() { echo "package check: $*" >&2; exit 1; }
+root=()
+[ "$(id -u)" -eq 0 ] || root=(sudo)
 
 # Every tag lintian still gives, informational ones included, must be fixed
 # or overridden with its reason in packaging/kurvex.lintian-overrides.
@@ -15,6 +18,7 @@ expected=(
     "./usr/bin/kurvex -> ../lib/kurvex/kurvex"
     ./usr/lib/kurvex/kurvex
     ./usr/lib/kurvex/agree.dat
+    ./usr/lib/kurvex/installed
     ./usr/lib/kurvex/license.txt
     ./usr/share/applications/kurvex.desktop
     ./usr/share/doc/kurvex/copyright
@@ -37,8 +41,14 @@ done
 recommends=$(dpkg-deb -f "$package" Recommends)
 grep -q '\bqt6-wayland\b' <<<"$recommends" || fail "qt6-wayland is not recommended: $recommends"
 
-unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
+work=$(mktemp -d)
+installed=
+cleanup() {
+    [ -z "$installed" ] || "${root[@]}" dpkg --purge kurvex >/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+unpacked=$work/unpacked
 dpkg-deb -x "$package" "$unpacked"
 desktop-file-validate "$unpacked/usr/share/applications/kurvex.desktop"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/example.tolvane.kurvex.metainfo.xml" >/dev/null
@@ -55,4 +65,33 @@ for size in "${sizes[@]}"; do
     cmp -s "$png" "$unpacked/redrawn/kurvex-$size.png" \
         || fail "the ${size}px icon differs from kurvex.svg: run resources/icons/render.sh"
 done
+
+# Installed, the program never writes its own folder, not even run by root,
+# who may write anywhere: a learner's first start (the terms accepted, a line
+# plotted) leaves every file of the package as it was and adds none, and
+# removing the package leaves nothing behind. A small library loaded into the
+# program does what the learner would; see tests/package/.
+if dpkg-query -W -f='${Status}' kurvex 2>/dev/null | grep -q "install ok installed"; then
+    fail "kurvex is installed already; this check installs and removes it: remove it first (apt-get remove kurvex)"
+fi
+cmake -S "$source_dir/tests/package" -B "$work/driver" >/dev/null
+cmake --build "$work/driver" >/dev/null
+"${root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$package" >/dev/null
+installed=yes
+mkdir "$work/home" && mkdir -m 700 "$work/runtime"
+run_output=$("${root[@]}" env HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
+    QT_QPA_PLATFORM=offscreen LD_PRELOAD="$work/driver/libdrive_installed.so" timeout 120 kurvex 2>&1) ||
+    fail "the installed program failed: $run_output"
+grep -q "installed run: ended the program" <<<"$run_output" || fail "the installed run stopped early: $run_output"
+[ "$(cat "$work/data/Kurvex/agree.dat")" = $'yes\r' ] || fail "the acceptance is not in the user's folder"
+[ -s "$work/data/Kurvex/plot.dat" ] || fail "the plotted points are not in the user's folder"
+changed=$(dpkg --verify kurvex) || fail "dpkg --verify kurvex failed"
+[ -z "$changed" ] || fail "the installed run changed the package's files: $changed"
+added=$(comm -13 <(dpkg -L kurvex | sort) <(find /usr/lib/kurvex | sort))
+[ -z "$added" ] || fail "the installed run added files to the package's folder: $added"
+# The package has no configuration files: removing it removes it whole.
+"${root[@]}" apt-get -o DPkg::Lock::Timeout=600 remove -y -qq kurvex >/dev/null
+installed=
+[ ! -e /usr/lib/kurvex ] || fail "removing the package left /usr/lib/kurvex: $(find /usr/lib/kurvex)"
+
 echo "package check: $(basename "$package") is fine"

@@ -20,8 +20,8 @@ install_missing() {
 
 # libxcb1-dev: the frame asks the X display whether a window manager runs.
 # qt6-base-dev brings Qt Print Support too; qt6-svg-dev writes SVG drawings.
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libxcb1-dev fonts-liberation
-    fonts-dejavu-core)
+BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev libxcb1-dev
+    fonts-liberation fonts-dejavu-core)
 # The accessibility check: a virtual display, keys typed into it, a D-Bus
 # session with the accessibility bus, and the system python's AT-SPI client;
 # its speech check, the Orca screen reader with a window manager; sox, to
@@ -39,10 +39,19 @@ WAYLAND_PACKAGES=(qt6-wayland)
 # The package check: Debian's own checker and the tools to look into a package.
 PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils file dpkg-dev librsvg2-bin)
 
-# build_kurvex <folder> [cmake options...]
-build_kurvex() {
+# configure_kurvex <folder> [cmake options...]
+# A new build folder is made for Ninja, which starts far fewer processes than
+# make; a folder made before keeps the generator it was made with.
+configure_kurvex() {
     local folder=$1
     shift
-    cmake -S "$KURVEX_SOURCE" -B "$folder" "$@" >/dev/null
-    cmake --build "$folder" -j "$JOBS"
+    local generator=()
+    [ -f "$folder/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S "$KURVEX_SOURCE" -B "$folder" "${generator[@]}" "$@" >/dev/null
+}
+
+# build_kurvex <folder> [cmake options...]
+build_kurvex() {
+    configure_kurvex "$@"
+    cmake --build "$1" -j "$JOBS"
 }

@@ -23,7 +23,7 @@ const QString kAgreeFile = QStringLiteral("agree.dat");
 const QString kLicenseFile = QStringLiteral("license.txt");
 
 // The system's title-bar text colour in the usual scheme.
-const QColor kTitleTextColor = Qt::white;
+const QColor kTitleBarTextColor = Qt::white;
 
 template <typename Control>
 Control *addControl(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
@@ -51,7 +51,7 @@ frmAgree::frmAgree(Platform &platform) : m_platform(platform)
     auto *band = addLabel(this, "Label2",
                           QString(40, QLatin1Char(' ')) +
                               QStringLiteral("You must read the License Agreement in order to continue."),
-                          -1200, 720, 11895, 375, sansSerif(9.75, {.bold = true}), kTitleTextColor);
+                          -1200, 720, 11895, 375, sansSerif(9.75, {.bold = true}), kTitleBarTextColor);
     band->setWordWrap(false);
 
     Text1 = new QPlainTextEdit(this);
@@ -62,7 +62,7 @@ frmAgree::frmAgree(Platform &platform) : m_platform(platform)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
     QPalette textPalette = Text1->palette();
-    textPalette.setColor(QPalette::Base, kTitleTextColor);
+    textPalette.setColor(QPalette::Base, kTitleBarTextColor);
     Text1->setPalette(textPalette);
 
     Option1 = addControl<QRadioButton>(this, "Option1", QStringLiteral("I accept terms of the  License."), 3480,

@@ -5,11 +5,15 @@
 
 #include "platform/core/DiskFileChannel.h"
 #include "platform/core/Platform.h"
+#include "plot/core/PointFile.h"
 #include "SystemFakes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -49,3 +53,14 @@ struct AppFolder {
     void write(const QString &name, const QByteArray &bytes) const { writeFile(path(name), bytes); }
     QByteArray read(const QString &name) const { return contentsOf(path(name)); }
 };
+
+// One of the sampling operations, writing the point file at the path given.
+using Sample = std::function<void(FileChannel &, const QString &)>;
+
+// The points a press reads back from the point file after sampling.
+inline std::vector<QPointF> pressed(const Sample &sample)
+{
+    AppFolder folder;
+    sample(folder.files, folder.path(kPointFileName));
+    return readPointFile(folder.files, folder.path(kPointFileName));
+}

@@ -4,6 +4,7 @@
 // the frame with its welcome window, and what both look like from outside.
 
 #include "TestSupport.h"
+#include "platform/core/Twips.h"
 #include "plot/frmPlot2.h"
 #include "shell/MDIForm1.h"
 #include "windows/ChildWindows.h"
@@ -12,6 +13,13 @@
 #include <QTest>
 
 #include <memory>
+
+// The window pixel where a point (x, y) of the plot lies: 300 twips to a
+// unit, the origin at 5500, 3500 twips.
+inline QPoint pixelOf(double x, double y)
+{
+    return twipsPoint(5500 + 300 * x, 3500 - 300 * y);
+}
 
 // The plot window's pale yellow, written out here rather than taken from the
 // program, so that a wrong colour there shows.

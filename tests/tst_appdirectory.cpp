@@ -35,6 +35,17 @@ struct Installation {
     }
 };
 
+// Starts the program as a learner does the first time and accepts its terms.
+void acceptTerms(Platform &platform)
+{
+    Startup startup(platform);
+    startup.start();
+    QVERIFY(startup.agreeWindow() && startup.agreeWindow()->isVisible());
+    startup.agreeWindow()->Option1->setChecked(true);
+    startup.agreeWindow()->Command1->click();
+    QVERIFY(startup.frame());
+}
+
 } // namespace
 
 class TestAppDirectory : public QObject {
@@ -46,6 +57,7 @@ private slots:
     // No window of a test outlives it.
     void cleanup() { KURVEX_VERIFY_NO_WINDOW_LEFT(); }
     void portableCopyKeepsEverythingInItsFolder();
+    void installedCopyNeverWritesItsFolder();
     void protectedCopyWritesToTheUserFolder();
     void acceptingTermsOfAProtectedCopy();
     void userFolderThatCannotBeMadeIsNamed();
@@ -57,6 +69,27 @@ void TestAppDirectory::portableCopyKeepsEverythingInItsFolder()
     QCOMPARE(installed.directory.readPath(u"agree.dat"_s), installed.programFolder + u"/agree.dat"_s);
     QCOMPARE(installed.directory.writePath(u"plot.dat"_s), installed.programFolder + u"/plot.dat"_s);
     QVERIFY(!QFileInfo::exists(installed.userFolder));
+}
+
+void TestAppDirectory::installedCopyNeverWritesItsFolder()
+{
+    // Its folder stays writable, as it is for root.
+    Installation installed;
+    writeFile(installed.programFolder + u"/installed"_s, "Installed.\n");
+    AppFolder fakes; // for the platform's other pieces
+    Platform installedPlatform = fakes.platform;
+    installedPlatform.appDirectory = installed.directory;
+
+    QCOMPARE(installed.directory.readPath(u"agree.dat"_s), installed.programFolder + u"/agree.dat"_s);
+    QCOMPARE(installed.directory.writePath(u"plot.dat"_s), installed.userFolder + u"/plot.dat"_s);
+    acceptTerms(installedPlatform);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(contentsOf(installed.userFolder + u"/agree.dat"_s), QByteArray("yes\r\n"));
+    QCOMPARE(QDir(installed.programFolder).entryList(QDir::Files),
+             QStringList({u"agree.dat"_s, u"installed"_s, u"license.txt"_s}));
+    QCOMPARE(contentsOf(installed.programFolder + u"/agree.dat"_s), QByteArray("no\r\n"));
+    QCOMPARE(installed.directory.readPath(u"agree.dat"_s), installed.userFolder + u"/agree.dat"_s);
 }
 
 void TestAppDirectory::protectedCopyWritesToTheUserFolder()
@@ -91,14 +124,9 @@ void TestAppDirectory::acceptingTermsOfAProtectedCopy()
     Platform installedPlatform = fakes.platform;
     installedPlatform.appDirectory = installed.directory;
 
-    {
-        Startup startup(installedPlatform);
-        startup.start();
-        QVERIFY(startup.agreeWindow()->isVisible());
-        startup.agreeWindow()->Option1->setChecked(true);
-        startup.agreeWindow()->Command1->click();
-        QVERIFY(startup.frame());
-    }
+    acceptTerms(installedPlatform);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(contentsOf(installed.userFolder + u"/agree.dat"_s), QByteArray("yes\r\n"));
     QCOMPARE(contentsOf(installed.programFolder + u"/agree.dat"_s), QByteArray("no\r\n"));
 

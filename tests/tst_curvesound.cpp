@@ -17,15 +17,6 @@
 namespace {
 
 using Samples = std::vector<std::int16_t>;
-using Sample = std::function<void(FileChannel &, const QString &)>;
-
-// The points a press reads back from the point file after sampling.
-std::vector<QPointF> pressed(const Sample &sample)
-{
-    AppFolder folder;
-    sample(folder.files, folder.path(kPointFileName));
-    return readPointFile(folder.files, folder.path(kPointFileName));
-}
 
 std::vector<QPointF> line(double m, double b)
 {

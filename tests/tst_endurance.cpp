@@ -1,3 +1,4 @@
+#include "ControlNames.h"
 #include "WindowFixtures.h"
 
 #include "plot/frmPlot2.h"
@@ -26,13 +27,11 @@ struct CurveControls {
     const char *button;
 };
 
+using namespace plotControls;
+
 constexpr CurveControls kCurves[] = {
-    {"Option1", "Command2"}, // line
-    {"Option5", "Command8"}, // hyperbola
-    {"Option6", "Command9"}, // cubic
-    {"Option2", "Command4"}, // circle
-    {"Option3", "Command7"}, // ellipse
-    {"Option4", "Command5"}, // parabola
+    {kLineOption, kLinePlot},       {kHyperbolaOption, kHyperbolaPlot}, {kCubicOption, kCubicPlot},
+    {kCircleOption, kCirclePlot},   {kEllipseOption, kEllipsePlot},     {kParabolaOption, kParabolaPlot},
 };
 
 } // namespace
@@ -50,13 +49,7 @@ private slots:
     void repeatedPlotsAndMoves();
 
 private:
-    template <typename Control> Control *control(const char *name)
-    {
-        auto *found = m_plot->findChild<Control *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename Control> Control *control(const char *name) { return controlOf<Control>(*m_plot, name); }
     void press(const CurveControls &curve);
     void moveRedLinesThereAndBack();
     QByteArray pointFile() const { return m_folder.read(u"plot.dat"_s); }
@@ -88,8 +81,8 @@ void TestEndurance::press(const CurveControls &curve)
 
 void TestEndurance::moveRedLinesThereAndBack()
 {
-    auto *horizontal = control<QScrollBar>("HScroll1");
-    auto *vertical = control<QScrollBar>("VScroll1");
+    auto *horizontal = control<QScrollBar>(kVerticalRedLineBar);
+    auto *vertical = control<QScrollBar>(kHorizontalRedLineBar);
     horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCoreApplication::processEvents();
@@ -116,13 +109,13 @@ void TestEndurance::repeatedPlotsAndMoves()
         QVERIFY2(layer() == drawn, curve.button);
     }
 
-    control<QPushButton>("cmdClear")->click();
-    const QString readoutX = control<QLineEdit>("Text1")->text();
-    const QString readoutY = control<QLineEdit>("Text2")->text();
+    control<QPushButton>(kClearPlot)->click();
+    const QString readoutX = control<QLineEdit>(kReadoutX)->text();
+    const QString readoutY = control<QLineEdit>(kReadoutY)->text();
     for (int i = 0; i < kRepeats / 2; ++i)
         moveRedLinesThereAndBack();
-    QCOMPARE(control<QLineEdit>("Text1")->text(), readoutX);
-    QCOMPARE(control<QLineEdit>("Text2")->text(), readoutY);
+    QCOMPARE(control<QLineEdit>(kReadoutX)->text(), readoutX);
+    QCOMPARE(control<QLineEdit>(kReadoutY)->text(), readoutY);
 
     const qint64 growth = heapInUse() - heapBefore;
     qInfo("heap growth over %d presses of each curve and %d red-line moves: %lld bytes", kRepeats, 2 * kRepeats,

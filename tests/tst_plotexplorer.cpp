@@ -20,9 +20,6 @@
 
 namespace {
 
-// The window pixel where a point of the plot lies.
-QPoint pixelOf(double x, double y) { return twipsPoint(5500 + 300 * x, 3500 - 300 * y); }
-
 QString textOf(QAccessibleInterface *element)
 {
     QAccessibleTextInterface *text = element->textInterface();

@@ -31,9 +31,6 @@ const QStringList kPanelControls{
     u"Label31"_s,  u"Text16"_s,  u"Label33"_s, u"Text17"_s,  u"Label34"_s, u"Text18"_s,
 };
 
-// The window pixel where a point of the plot lies.
-QPoint pixelOf(double x, double y) { return twipsPoint(5500 + 300 * x, 3500 - 300 * y); }
-
 int plottedPixels(const frmPlot2 &plot)
 {
     const QImage &layer = plot.canvas()->layer().image();

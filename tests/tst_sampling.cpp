@@ -10,8 +10,6 @@
 
 namespace {
 
-using Sample = std::function<void(FileChannel &, const QString &)>;
-
 Sample line(double m, double b)
 {
     return [=](FileChannel &files, const QString &path) { SampleLine(files, path, {m, b}); };

@@ -26,7 +26,9 @@ AppDirectory AppDirectory::ofExecutable()
 bool AppDirectory::redirected() const
 {
     // Asked each time: a portable copy may be moved to a read-only medium.
-    return !m_userFolder.isEmpty() && !QFileInfo(m_folder).isWritable();
+    // Being writable says nothing of an installed copy, as root writes anywhere.
+    return !m_userFolder.isEmpty() && (QFileInfo::exists(QDir(m_folder).filePath(QLatin1String(kInstalledMarker)))
+                                       || !QFileInfo(m_folder).isWritable());
 }
 
 QString AppDirectory::readPath(const QString &fileName) const

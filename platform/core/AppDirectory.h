@@ -2,13 +2,18 @@
 
 #include <QString>
 
-// The folder the program runs from, where its files live. When the program is
-// installed where the user may not write (a system folder), the files it
-// writes go to the user's own data folder instead, and a file found there is
-// read in place of the installed one: the redirection the classic desktop
-// platform applies to programs in protected folders.
+// The folder the program runs from, where its files live. An installed copy
+// (its folder holds the file named by kInstalledMarker, which the package
+// ships beside the program) never writes there, whoever runs it, root
+// included: the files it writes go to the user's own data folder instead, and
+// a file found there is read in place of the installed one, the redirection
+// the classic desktop platform applies to programs in protected folders. A
+// portable copy keeps its files beside itself, unless its folder is
+// read-only: then it is redirected in the same way.
 class AppDirectory {
 public:
+    static constexpr const char *kInstalledMarker = "installed";
+
     // Without a user folder, nothing is redirected.
     explicit AppDirectory(QString folder, QString userFolder = {});
 

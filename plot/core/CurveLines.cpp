@@ -1,27 +1,11 @@
 #include "plot/core/CurveLines.h"
 
-#include "plot/core/Sampling.h"
+#include "plot/core/SampledBranches.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Two points of a branch this far apart in x or less are neighbours on the curve.
-constexpr double kNeighbourGap = 1.5 * kSampleStep;
-
-std::vector<Polyline> branchesOf(const std::vector<QPointF> &points)
-{
-    std::vector<Polyline> branches;
-    std::size_t inRun = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        inRun = i > 0 && points[i].x() == points[i - 1].x() ? inRun + 1 : 0;
-        if (inRun == branches.size())
-            branches.emplace_back();
-        branches[inRun].push_back(points[i]);
-    }
-    return branches;
-}
 
 // A branch cut at its gaps.
 std::vector<Polyline> piecesOf(const Polyline &branch)
@@ -78,7 +62,7 @@ void joinHalves(const Polyline &upper, const Polyline &lower, const Vertices &ve
 std::vector<Polyline> conicLines(const std::vector<QPointF> &points, const Vertices &vertices)
 {
     // Two branches at most: the sampling writes two points for an x or none.
-    const std::vector<Polyline> branches = branchesOf(points);
+    const std::vector<Polyline> branches = sampledBranches(points);
     const std::vector<Polyline> upper = branches.size() > 0 ? piecesOf(branches[0]) : std::vector<Polyline>();
     std::vector<Polyline> lower = branches.size() > 1 ? piecesOf(branches[1]) : std::vector<Polyline>();
     std::vector<Polyline> lines;

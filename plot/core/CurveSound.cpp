@@ -1,5 +1,6 @@
 #include "plot/core/CurveSound.h"
 
+#include "plot/core/SampledBranches.h"
 #include "plot/core/Sampling.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 
 namespace {
 
-// Two points of a branch farther apart than a sampling step (with room for
-// rounding) have a gap of the curve between them.
-constexpr double kNeighbourGap = 1.5 * kSampleStep;
 constexpr double kLonePointReach = kSampleStep / 2;
 
 constexpr double kLowestPitch = 220.0; // Hz, at the lowest y of the grid
@@ -165,20 +163,17 @@ private:
     bool m_belowZero = false;
 };
 
-// The branches of the curve: a run of points with one x gives its first to
-// the first branch, its second to the second, and so on.
+// A voice for each branch of the curve.
 std::vector<Voice> voicesOf(const std::vector<QPointF> &points)
 {
     std::vector<Voice> voices;
-    std::size_t inRun = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        inRun = i > 0 && points[i].x() == points[i - 1].x() ? inRun + 1 : 0;
+    for (const Polyline &branch : sampledBranches(points)) {
         // Two branches that start together at one pitch (an ellipse's end)
         // start a quarter turn apart, so that together they are no louder
         // than one.
-        if (inRun == voices.size())
-            voices.emplace_back(0.25 * double(inRun % 4));
-        voices[inRun].addPoint({points[i].x(), points[i].y(), phaseStepAt(points[i].y())});
+        Voice &voice = voices.emplace_back(0.25 * double(voices.size() % 4));
+        for (const QPointF &point : branch)
+            voice.addPoint({point.x(), point.y(), phaseStepAt(point.y())});
     }
     return voices;
 }

@@ -1,0 +1,71 @@
+// The real program started as a user starts it from a terminal, without a
+// display: it answers or refuses its arguments, and says it has no display,
+// each in words and with the exit status a shell script can rely on. CTest
+// names the program and the project's version in the environment.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void run_data();
+    void run();
+};
+
+void TestCommandLine::run_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("outputStart"); // what standard output begins with
+    QTest::addColumn<QString>("complaint");   // in the one line on standard error, if any
+
+    const QString version = u"Kurvex Version "_s + qEnvironmentVariable("KURVEX_VERSION") + u'\n';
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << u"Usage: kurvex [--help | --version]\n"_s
+                            << QString();
+    QTest::newRow("unknown option") << QStringList{u"--verbose"_s} << 2 << QString() << u"'--verbose'"_s;
+    QTest::newRow("a file") << QStringList{u"plot.dat"_s} << 2 << QString() << u"'plot.dat'"_s;
+    QTest::newRow("empty argument") << QStringList{u""_s} << 2 << QString() << u"''"_s;
+    QTest::newRow("the toolkit's own option")
+        << QStringList{u"-platform"_s, u"offscreen"_s} << 2 << QString() << u"'-platform'"_s;
+    QTest::newRow("--help with more") << QStringList{u"--help"_s, u"--version"_s} << 2 << QString()
+                                      << u"'--version'"_s;
+    QTest::newRow("no display") << QStringList() << 1 << QString() << u"no display"_s;
+}
+
+void TestCommandLine::run()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, outputStart);
+    QFETCH(QString, complaint);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    QProcess kurvex;
+    kurvex.setProcessEnvironment(environment);
+    kurvex.start(qEnvironmentVariable("KURVEX_PROGRAM"), arguments);
+    QVERIFY(kurvex.waitForFinished());
+
+    QCOMPARE(kurvex.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(kurvex.exitCode(), exitCode);
+    const QString output = QString::fromUtf8(kurvex.readAllStandardOutput());
+    QVERIFY2(output.startsWith(outputStart), qPrintable(output));
+    QCOMPARE(output.isEmpty(), outputStart.isEmpty());
+    const QString errors = QString::fromUtf8(kurvex.readAllStandardError());
+    if (complaint.isEmpty()) {
+        QCOMPARE(errors, QString());
+    } else {
+        QVERIFY2(errors.startsWith(u"kurvex: "_s) && errors.count(u'\n') == 1 && errors.endsWith(u'\n'),
+                 qPrintable(errors));
+        QVERIFY2(errors.contains(complaint), qPrintable(errors));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
