@@ -1,39 +1,23 @@
 // Taking the plot away once six curves are on it: "Copy Plot" (the picture
 // drawn at twice the screen's density and handed to the clipboard) and
 // "Save Plot As..." into each kind of file. Run with QT_QPA_PLATFORM=offscreen.
-#include "platform/core/DiskFileChannel.h"
-#include "plot/frmPlot2.h"
 #include "plot/PlotExport.h"
 #include "plot/PlotPicture.h"
-#include "tests/SystemFakes.h"
+#include "PlotWindowOnFakes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct NoWindows : Windows {
-    void open(Form) override {}
-    void close(Form) override {}
-};
-
 // A shown plot window with each of the six curves plotted with the
 // parameters it opens with, each in a colour of its own.
-struct SixCurves {
-    QTemporaryDir dir;
-    DiskFileChannel files;
-    FakeRegistry registry;
-    FakeDesktop desktop;
-    Platform platform{AppDirectory(dir.path()), files, registry, desktop};
-    NoWindows windows;
-    frmPlot2 window{platform, windows};
-
+struct SixCurves : PlotWindowOnFakes {
     SixCurves()
     {
         window.resize(1000, 720);

@@ -1,36 +1,20 @@
 // What one move of a red line costs: the change reaction (band erased, line
 // moved, readout written) and the repaint of what changed, on a shown plot
 // window with a plot covering it. Run with QT_QPA_PLATFORM=offscreen.
-#include "platform/core/DiskFileChannel.h"
-#include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "plot/RedLines.h"
 #include "PaintCounter.h"
-#include "tests/SystemFakes.h"
+#include "PlotWindowOnFakes.h"
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct NoWindows : Windows {
-    void open(Form) override {}
-    void close(Form) override {}
-};
-
 // A shown plot window with the whole surface plotted over.
-struct PlotWindow {
-    QTemporaryDir dir;
-    DiskFileChannel files;
-    FakeRegistry registry;
-    FakeDesktop desktop;
-    Platform platform{AppDirectory(dir.path()), files, registry, desktop};
-    NoWindows windows;
-    frmPlot2 window{platform, windows};
-
+struct PlotWindow : PlotWindowOnFakes {
     PlotWindow()
     {
         window.resize(1000, 720);

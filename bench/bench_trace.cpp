@@ -3,21 +3,18 @@
 // sound device, the marker repainted where it left and where it went; beside
 // a bare step: one point looked up in the curve's points and one tone written
 // into a buffer. Run with QT_QPA_PLATFORM=offscreen.
-#include "platform/core/DiskFileChannel.h"
 #include "plot/core/CurveSound.h"
 #include "plot/CurveSoundCommands.h"
-#include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "plot/SoundOutput.h"
 #include "PaintCounter.h"
-#include "tests/SystemFakes.h"
+#include "PlotWindowOnFakes.h"
 #include "VectorRegisters.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -40,18 +37,7 @@ public:
 
 // The plot window with the default hyperbola plotted and the plot area
 // focused, its trace placed.
-struct ExploredWindow {
-    QTemporaryDir dir;
-    DiskFileChannel files;
-    FakeRegistry registry;
-    FakeDesktop desktop;
-    Platform platform{AppDirectory(dir.path()), files, registry, desktop};
-    struct NoWindows : Windows {
-        void open(Form) override {}
-        void close(Form) override {}
-    } windows;
-    frmPlot2 window{platform, windows};
-
+struct ExploredWindow : PlotWindowOnFakes {
     ExploredWindow()
     {
         window.findChild<CurveSoundCommands *>()->setOutput(std::make_unique<SilentOutput>());

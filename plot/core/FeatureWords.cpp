@@ -54,8 +54,6 @@ QString slopeWord(double slope)
     return slope > 0 ? u"rising"_s : slope < 0 ? u"falling"_s : u"horizontal"_s;
 }
 
-QString horizontalLine(double y) { return u"y = "_s + writtenParameter(y); }
-
 // The letter that flattened a parabola or cubic into a horizontal line.
 QString flattenedBy(Equation equation) { return equation == Equation::Parabola ? u"k = 0"_s : u"a = 0"_s; }
 
@@ -154,7 +152,7 @@ QStringList shapeSentences(const CurveFeatures &features, Equation equation)
         break;
     case Shape::Line:
         if (equation != Equation::Line)
-            sentences << sentence(u"a horizontal line, "_s + horizontalLine(k) + u", since "_s + flattenedBy(equation));
+            sentences << sentence(u"a horizontal line, "_s + writtenHorizontalLine(k) + u", since "_s + flattenedBy(equation));
         else
             sentences << sentence(slopeWord(features.steepness) + u", slope "_s + writtenParameter(features.steepness));
         break;
@@ -203,11 +201,11 @@ QStringList shapeSentences(const CurveFeatures &features, Equation equation)
         break;
     }
     case Shape::Segment:
-        sentences << sentence(u"flattened into a segment along "_s + horizontalLine(k) + u", since b = 0"_s);
+        sentences << sentence(u"flattened into a segment along "_s + writtenHorizontalLine(k) + u", since b = 0"_s);
         addSentence(sentences, {labelled(u"ends"_s, points(FeatureKind::Vertex)), centre});
         break;
     case Shape::Rays:
-        sentences << sentence(u"flattened into two rays along "_s + horizontalLine(k)
+        sentences << sentence(u"flattened into two rays along "_s + writtenHorizontalLine(k)
                               + u", since b = 0, one to the left and one to the right"_s);
         addSentence(sentences, {labelled(u"they start at"_s, points(FeatureKind::Vertex)), centre});
         break;
@@ -249,7 +247,7 @@ QString shapeSummary(const CurveFeatures &features, Equation equation)
         return u"nothing is drawn, since "_s + whyNothingIsDrawn(features.nothingDrawn);
     case Shape::Line:
         summary = equation != Equation::Line
-                      ? u"a horizontal line, "_s + horizontalLine(features.centre.y())
+                      ? u"a horizontal line, "_s + writtenHorizontalLine(features.centre.y())
                       : slopeWord(features.steepness) + u", slope "_s + writtenParameter(features.steepness)
                             + u", crosses the y axis at "_s + writtenPoint(features.centre);
         break;
@@ -270,10 +268,10 @@ QString shapeSummary(const CurveFeatures &features, Equation equation)
         summary = u"opens left and right, "_s + centre;
         break;
     case Shape::Segment:
-        summary = u"flattened into a segment along "_s + horizontalLine(features.centre.y()) + u", "_s + centre;
+        summary = u"flattened into a segment along "_s + writtenHorizontalLine(features.centre.y()) + u", "_s + centre;
         break;
     case Shape::Rays:
-        summary = u"flattened into two rays along "_s + horizontalLine(features.centre.y());
+        summary = u"flattened into two rays along "_s + writtenHorizontalLine(features.centre.y());
         break;
     }
     return features.anywhereOnGrid ? summary : summary + u", wholly off the grid"_s;

@@ -94,8 +94,6 @@ QString moves(double step, bool horizontal)
     return u"moves "_s + writtenParameter(std::abs(step)) + u' ' + direction;
 }
 
-QString horizontalLine(double y) { return u"y = "_s + writtenParameter(y); }
-
 // A curve with a sign that says which way it goes: a parabola's k, a cubic's a.
 QString turned(double before, double after, const QString &newWay, const QString &oldWay, const QString &bigger,
                const QString &smaller)
@@ -145,12 +143,12 @@ private:
     QString centreMoves(bool horizontal) const { return movesTo(u"the centre"_s, horizontal, m_after.centre); }
     QString flatLineMoves() const
     {
-        return u"the horizontal line "_s + moves(step(), false) + u", to "_s + horizontalLine(m_new);
+        return u"the horizontal line "_s + moves(step(), false) + u", to "_s + writtenHorizontalLine(m_new);
     }
     QString stillFlat() const
     {
         return u"no change on the plot: with "_s + letterOf(m_equation, 0) + u" = 0 the curve is the line "_s
-               + horizontalLine(m_after.centre.y());
+               + writtenHorizontalLine(m_after.centre.y());
     }
     QString onlySizeCounts() const
     {
@@ -185,7 +183,7 @@ private:
         switch (m_index) {
         case 0: {
             if (flatAfter)
-                return curve + u" flattens into the horizontal line "_s + horizontalLine(m_after.centre.y());
+                return curve + u" flattens into the horizontal line "_s + writtenHorizontalLine(m_after.centre.y());
             if (m_before.shape == Shape::Line)
                 return u"the horizontal line bends into a "_s + familyName(m_equation) + u": "_s
                        + shapeSummary(m_after, m_equation);
@@ -240,7 +238,7 @@ private:
                    + u", half-width "_s + insteadOf(m_before.halfWidth, m_after.halfWidth) + newRoundness();
         }
         if (m_after.shape == Shape::Segment)
-            return u"the ellipse flattens into a segment along "_s + horizontalLine(m_after.centre.y());
+            return u"the ellipse flattens into a segment along "_s + writtenHorizontalLine(m_after.centre.y());
         if (m_before.shape == Shape::Segment)
             return u"the segment opens out into an ellipse of half-height "_s + writtenParameter(m_after.halfHeight);
         return (grows ? u"the ellipse is taller"_s : u"the ellipse is shorter"_s) + u", half-height "_s
@@ -276,7 +274,7 @@ private:
             return change;
         }
         if (rays)
-            return u"the hyperbola flattens into two rays along "_s + horizontalLine(m_after.centre.y());
+            return u"the hyperbola flattens into two rays along "_s + writtenHorizontalLine(m_after.centre.y());
         if (m_before.shape == Shape::Rays)
             return u"the rays open into a hyperbola, asymptote slopes ±"_s + writtenParameter(m_after.steepness);
         return (m_after.steepness > m_before.steepness ? u"the hyperbola's asymptotes are steeper, "_s

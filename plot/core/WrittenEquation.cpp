@@ -87,13 +87,11 @@ QString squareOf(double value)
     return (value < 0 ? u'(' + written + u')' : written) + u'²';
 }
 
-QString horizontalLine(double y) { return u"y = "_s + writtenParameter(y); }
-
 // y = f * (x - shift)^exponent + c
 QString powerCurve(double f, double shift, QChar exponent, double c)
 {
     if (f == 0)
-        return horizontalLine(c);
+        return writtenHorizontalLine(c);
     return u"y = "_s + factor(f) + power(u'x', shift, exponent) + constant(c);
 }
 
@@ -135,13 +133,15 @@ QString writtenParameter(double value)
     return writtenNumber(value);
 }
 
+QString writtenHorizontalLine(double y) { return u"y = "_s + writtenParameter(y); }
+
 QString writtenEquation(const Curve &curve)
 {
     switch (curve.equation) {
     case Equation::Line: {
         const auto &line = std::get<LineParameters>(curve.parameters);
         if (line.m == 0)
-            return horizontalLine(line.b);
+            return writtenHorizontalLine(line.b);
         return u"y = "_s + factor(line.m) + u'x' + constant(line.b);
     }
     case Equation::Parabola: {

@@ -29,3 +29,6 @@ QString writtenParameter(double value);
 // of 0 are left out; a parabola with k = 0 or a cubic with a = 0 is the
 // horizontal line it draws ("y = 3").
 QString writtenEquation(const Curve &curve);
+
+// The horizontal line at height y: "y = 3".
+QString writtenHorizontalLine(double y);
