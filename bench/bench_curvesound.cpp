@@ -1,10 +1,10 @@
 // The curve's sound: synthesizing the four seconds of the default hyperbola,
 // next to a bare loop writing as many samples of one plain tone; and what a
 // key of the trace costs the window before its tone can start.
+#include "curves/core/PointFile.h"
+#include "curves/core/Sampling.h"
 #include "platform/core/DiskFileChannel.h"
-#include "plot/core/CurveSound.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/Sampling.h"
+#include "sound/core/CurveSound.h"
 #include "VectorRegisters.h"
 
 #include <QTemporaryDir>

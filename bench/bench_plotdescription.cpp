@@ -1,8 +1,8 @@
 // How long the plot's description takes: six curves, one of each family,
 // with their features and where all fifteen pairs meet; beside writing the
 // same count of numbers alone, the floor of any description that says them.
-#include "plot/core/CurveMeetings.h"
-#include "plot/core/PlotDescription.h"
+#include "curves/core/CurveMeetings.h"
+#include "words/core/PlotDescription.h"
 
 #include <QRegularExpression>
 

@@ -1,17 +1,17 @@
 // One press of a plot button, from sampling through the point file to the
 // dots on the plot layer, next to the bare floor of that work; and the plot
 // window's repaint afterwards.
+#include "curves/core/PointFile.h"
+#include "curves/core/Sampling.h"
 #include "platform/core/DiskFileChannel.h"
 #include "platform/core/Platform.h"
 #include "platform/core/TextFileRegistry.h"
 #include "platform/SystemDesktop.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/Sampling.h"
 #include "plot/frmPlot2.h"
 #include "plot/PlotDrawing.h"
 #include "plot/PlotLayer.h"
-#include "windows/ChildWindow.h"
 #include "VectorRegisters.h"
+#include "windows/ChildWindow.h"
 
 #include <QPushButton>
 #include <QRadioButton>

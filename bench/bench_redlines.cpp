@@ -1,9 +1,9 @@
 // What one move of a red line costs: the change reaction (band erased, line
 // moved, readout written) and the repaint of what changed, on a shown plot
 // window with a plot covering it. Run with QT_QPA_PLATFORM=offscreen.
+#include "PaintCounter.h"
 #include "plot/PlotCanvas.h"
 #include "plot/RedLines.h"
-#include "PaintCounter.h"
 #include "PlotWindowOnFakes.h"
 
 #include <QApplication>

@@ -3,12 +3,12 @@
 // sound device, the marker repainted where it left and where it went; beside
 // a bare step: one point looked up in the curve's points and one tone written
 // into a buffer. Run with QT_QPA_PLATFORM=offscreen.
-#include "plot/core/CurveSound.h"
+#include "PaintCounter.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
-#include "plot/SoundOutput.h"
-#include "PaintCounter.h"
 #include "PlotWindowOnFakes.h"
+#include "sound/core/CurveSound.h"
+#include "sound/SoundOutput.h"
 #include "VectorRegisters.h"
 
 #include <QApplication>

@@ -12,8 +12,8 @@
 // otherwise, each form well made (an exponent of two digits, three only when
 // it needs them); strtod reads it back within half a unit of
 // its 15th digit; and the program's own reader reads it as strtod does.
-#include "ReferenceRules.h"
 #include "platform/core/NumberText.h"
+#include "ReferenceRules.h"
 
 #include <algorithm>
 #include <cerrno>

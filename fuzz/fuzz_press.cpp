@@ -15,16 +15,16 @@
 //
 // Input: the first byte picks the button; the rest is UTF-8 text, NUL
 // between the boxes, in the order the button reads them.
+#include "curves/core/PlotGrid.h"
+#include "curves/core/PlotMapping.h"
+#include "curves/core/PointFile.h"
+#include "curves/core/Polyline.h"
+#include "curves/core/Sampling.h"
 #include "MemoryChannel.h"
-#include "ReferenceRules.h"
+#include "pictures/core/CurveLines.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Twips.h"
-#include "plot/core/CurveLines.h"
-#include "plot/core/PlotGrid.h"
-#include "plot/core/PlotMapping.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/Polyline.h"
-#include "plot/core/Sampling.h"
+#include "ReferenceRules.h"
 
 #include <QStringList>
 

@@ -8,11 +8,11 @@
 // as they were written; points written the way the program writes them read
 // back; and UTF-16, with a byte-order mark or known by its NUL bytes, reads
 // as the characters it holds.
+#include "curves/core/PointFile.h"
 #include "MemoryChannel.h"
-#include "ReferenceRules.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/TextReader.h"
-#include "plot/core/PointFile.h"
+#include "ReferenceRules.h"
 
 #include <QByteArrayList>
 

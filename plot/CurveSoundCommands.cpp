@@ -1,13 +1,13 @@
 #include "plot/CurveSoundCommands.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "platform/core/Desktop.h"
-#include "plot/core/CurveSound.h"
-#include "plot/core/PlottedCurves.h"
-#include "plot/core/SuggestedFileName.h"
-#include "plot/core/WavFile.h"
 #include "plot/DialogMemory.h"
 #include "plot/PlotDialogs.h"
-#include "plot/SoundOutput.h"
+#include "sound/core/CurveSound.h"
+#include "sound/core/WavFile.h"
+#include "sound/SoundOutput.h"
+#include "words/core/SuggestedFileName.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/core/Curve.h"
+#include "curves/core/Curve.h"
 
 #include <QList>
 #include <QRect>

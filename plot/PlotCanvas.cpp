@@ -1,11 +1,11 @@
 #include "plot/PlotCanvas.h"
 
+#include "curves/core/PlotGrid.h"
+#include "curves/core/PlotMapping.h"
 #include "platform/ClassicControls.h"
 #include "platform/core/Twips.h"
-#include "plot/core/PlotGrid.h"
-#include "plot/core/PlotMapping.h"
-#include "plot/core/PlotDescription.h"
-#include "plot/core/WrittenEquation.h"
+#include "words/core/PlotDescription.h"
+#include "words/core/WrittenEquation.h"
 
 #include <QAccessibleWidget>
 #include <QPaintEvent>

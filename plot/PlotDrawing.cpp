@@ -1,8 +1,8 @@
 #include "plot/PlotDrawing.h"
 
+#include "curves/core/PlotMapping.h"
+#include "curves/core/PointFile.h"
 #include "platform/core/Twips.h"
-#include "plot/core/PlotMapping.h"
-#include "plot/core/PointFile.h"
 #include "plot/PlotLayer.h"
 
 namespace {

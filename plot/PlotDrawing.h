@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/core/Sampling.h"
+#include "curves/core/Sampling.h"
 
 #include <QColor>
 #include <QPointF>

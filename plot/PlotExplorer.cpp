@@ -1,10 +1,10 @@
 #include "plot/PlotExplorer.h"
 
 #include "platform/Announcer.h"
-#include "plot/core/CurveSound.h"
-#include "plot/core/PlotDescription.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
+#include "sound/core/CurveSound.h"
+#include "words/core/PlotDescription.h"
 
 #include <QKeyEvent>
 

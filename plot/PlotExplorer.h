@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/core/PlotTrace.h"
+#include "trace/core/PlotTrace.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #include "plot/PlotLayer.h"
 
-#include "plot/core/VisibleCircle.h"
+#include "curves/core/VisibleCircle.h"
 
 #include <QPainter>
 #include <QPolygonF>

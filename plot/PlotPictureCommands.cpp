@@ -1,13 +1,13 @@
 #include "plot/PlotPictureCommands.h"
 
+#include "curves/core/PlottedCurves.h"
+#include "pictures/PlotExport.h"
+#include "pictures/PlotPicture.h"
 #include "platform/core/Desktop.h"
-#include "plot/core/PlottedCurves.h"
-#include "plot/core/SuggestedFileName.h"
 #include "plot/DialogMemory.h"
 #include "plot/PlotContextMenu.h"
 #include "plot/PlotDialogs.h"
-#include "plot/PlotExport.h"
-#include "plot/PlotPicture.h"
+#include "words/core/SuggestedFileName.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 #include "plot/RedLines.h"
 
+#include "curves/core/PlotMapping.h"
 #include "platform/Announcer.h"
 #include "platform/ClassicControls.h"
-#include "platform/TextBox.h"
 #include "platform/core/NumberText.h"
-#include "plot/core/PlotMapping.h"
-#include "plot/core/WrittenEquation.h"
+#include "platform/TextBox.h"
 #include "plot/LineShape.h"
 #include "plot/PlotWindowColor.h"
+#include "words/core/WrittenEquation.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

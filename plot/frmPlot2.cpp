@@ -1,16 +1,16 @@
 #include "plot/frmPlot2.h"
 
+#include "curves/core/PlotGrid.h"
+#include "curves/core/PlotMapping.h"
+#include "curves/core/PointFile.h"
+#include "curves/core/Sampling.h"
+#include "pictures/PlotPicture.h"
 #include "platform/Announcer.h"
 #include "platform/ClassicControls.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/core/Twips.h"
 #include "platform/KurvexApplication.h"
-#include "plot/core/PlotDescription.h"
-#include "plot/core/PlotGrid.h"
-#include "plot/core/PlotMapping.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/Sampling.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/LineShape.h"
 #include "plot/PlotCanvas.h"
@@ -18,10 +18,10 @@
 #include "plot/PlotContextMenu.h"
 #include "plot/PlotDrawing.h"
 #include "plot/PlotExplorer.h"
-#include "plot/PlotPicture.h"
 #include "plot/PlotPictureCommands.h"
 #include "plot/PlotWindowColor.h"
 #include "plot/RedLines.h"
+#include "words/core/PlotDescription.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "curves/core/PlottedCurves.h"
 #include "platform/core/Platform.h"
-#include "plot/core/PlottedCurves.h"
 #include "plot/EquationPanels.h"
 #include "windows/ChildWindow.h"
 

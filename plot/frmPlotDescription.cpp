@@ -1,8 +1,8 @@
 #include "plot/frmPlotDescription.h"
 
 #include "platform/ClassicControls.h"
-#include "plot/core/PlotDescription.h"
 #include "plot/frmPlot2.h"
+#include "words/core/PlotDescription.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,9 +3,9 @@
 // What tests of the window-free core share: files on disk and an application
 // directory of a test's own.
 
+#include "curves/core/PointFile.h"
 #include "platform/core/DiskFileChannel.h"
 #include "platform/core/Platform.h"
-#include "plot/core/PointFile.h"
 #include "SystemFakes.h"
 
 #include <QFile>

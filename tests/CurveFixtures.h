@@ -4,7 +4,7 @@
 // order of its boxes, and points written in hundredths by a route of the
 // tests' own, not the program's.
 
-#include "plot/core/Curve.h"
+#include "curves/core/Curve.h"
 
 #include <QMetaType>
 #include <QPointF>

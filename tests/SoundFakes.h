@@ -3,7 +3,7 @@
 // A sound device for tests of the plot window's sounds: it plays nothing and
 // notes what it was asked.
 
-#include "plot/SoundOutput.h"
+#include "sound/SoundOutput.h"
 
 #include <QList>
 

@@ -3,10 +3,10 @@
 // The windows as tests open them, written once: the plot window on its own,
 // the frame with its welcome window, and what both look like from outside.
 
-#include "TestSupport.h"
 #include "platform/core/Twips.h"
 #include "plot/frmPlot2.h"
 #include "shell/MDIForm1.h"
+#include "TestSupport.h"
 #include "windows/ChildWindows.h"
 
 #include <QApplication>

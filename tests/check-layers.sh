@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks that the program's folders include only folders below them:
-#   platform, resources  <  windows  <  plot, info  <  shell
-# A folder includes its own files and those of the folders below it; plot and
-# info do not include each other, nor do platform and resources. A file in a
+#   platform, resources  <  windows  <  curves  <  words  <  sound, pictures
+#   <  trace  <  plot, info  <  shell
+# A folder includes its own files and those of the folders below it; folders
+# of one rank (platform and resources, sound and pictures, plot and info) do
+# not include each other. A file in a
 # core/ folder includes only core/ files, of its own folder or one below.
 # What a file includes is what the compiler's preprocessor opens for it, so
 # every form of #include counts, however written.
@@ -11,7 +13,8 @@ set -euo pipefail
 cd "$1"
 compiler=$2
 
-declare -A rank=([platform]=0 [resources]=0 [windows]=1 [plot]=2 [info]=2 [shell]=3)
+declare -A rank=([platform]=0 [resources]=0 [windows]=1 [curves]=2 [words]=3 [sound]=4 [pictures]=4 [trace]=5
+    [plot]=6 [info]=6 [shell]=7)
 
 # The files a file includes itself, as the compiler found them, relative to
 # the source folder. -MG passes over headers it cannot find (the toolkit's, as
@@ -23,8 +26,8 @@ direct_includes() {
     [ -z "$opened" ] || realpath -m --relative-to=. $opened
 }
 
-# Sets folder and core ("core" or empty) for a file: "plot" and "core" for
-# plot/core/Sampling.h, "shell" and "" for shell/Startup.h.
+# Sets folder and core ("core" or empty) for a file: "curves" and "core" for
+# curves/core/Sampling.h, "shell" and "" for shell/Startup.h.
 layer_of() {
     folder=${1%%/*}
     core=

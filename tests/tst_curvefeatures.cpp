@@ -1,9 +1,9 @@
 #include "CoreTestSupport.h"
 #include "CurveFixtures.h"
 
-#include "plot/core/CurveFeatures.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/Sampling.h"
+#include "curves/core/CurveFeatures.h"
+#include "curves/core/PointFile.h"
+#include "curves/core/Sampling.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "CoreTestSupport.h"
 
-#include "plot/core/CurveLines.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/Polyline.h"
-#include "plot/core/Sampling.h"
+#include "curves/core/PointFile.h"
+#include "curves/core/Polyline.h"
+#include "curves/core/Sampling.h"
+#include "pictures/core/CurveLines.h"
 
 #include <QLineF>
 

@@ -1,6 +1,6 @@
 #include "CurveFixtures.h"
 
-#include "plot/core/CurveMeetings.h"
+#include "curves/core/CurveMeetings.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "CoreTestSupport.h"
 
-#include "plot/core/CurveSound.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/Sampling.h"
-#include "plot/core/WavFile.h"
+#include "curves/core/PointFile.h"
+#include "curves/core/Sampling.h"
+#include "sound/core/CurveSound.h"
+#include "sound/core/WavFile.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -2,15 +2,15 @@
 #include "SoundFakes.h"
 #include "WindowFixtures.h"
 
-#include "plot/core/CurveSound.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/Sampling.h"
-#include "plot/core/WavFile.h"
+#include "curves/core/PointFile.h"
+#include "curves/core/Sampling.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/DialogMemory.h"
 #include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
-#include "plot/SoundOutput.h"
+#include "sound/core/CurveSound.h"
+#include "sound/core/WavFile.h"
+#include "sound/SoundOutput.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "CurveFixtures.h"
 
-#include "plot/core/ParameterChanges.h"
-#include "plot/core/PlotDescription.h"
+#include "words/core/ParameterChanges.h"
+#include "words/core/PlotDescription.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
+#include "curves/core/PointFile.h"
+#include "curves/core/VisibleCircle.h"
 #include "platform/core/Twips.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/VisibleCircle.h"
 #include "plot/PlotDrawing.h"
 #include "plot/PlotLayer.h"
 

@@ -3,11 +3,11 @@
 
 #include "platform/Announcer.h"
 #include "platform/core/Twips.h"
-#include "plot/core/CurveSound.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "plot/RedLines.h"
+#include "sound/core/CurveSound.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -2,12 +2,12 @@
 #include "RenderedPicture.h"
 #include "WindowFixtures.h"
 
-#include "plot/core/PlotGrid.h"
+#include "curves/core/PlotGrid.h"
+#include "pictures/PlotPicture.h"
 #include "plot/DialogMemory.h"
 #include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotContextMenu.h"
-#include "plot/PlotPicture.h"
 #include "plot/PlotPictureCommands.h"
 #include "plot/RedLines.h"
 

@@ -1,7 +1,7 @@
 #include "WindowFixtures.h"
 
+#include "curves/core/PlotMapping.h"
 #include "platform/core/Twips.h"
-#include "plot/core/PlotMapping.h"
 #include "plot/frmPlot2.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "CoreTestSupport.h"
 
-#include "plot/core/PlotTrace.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/Sampling.h"
+#include "curves/core/PointFile.h"
+#include "curves/core/Sampling.h"
+#include "trace/core/PlotTrace.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FrameDriver.h"
 #include "WindowFixtures.h"
 
+#include "curves/core/PointFile.h"
 #include "platform/core/Twips.h"
-#include "plot/core/PointFile.h"
 #include "plot/frmPlot2.h"
 #include "plot/PlotCanvas.h"
 #include "shell/MDIForm1.h"

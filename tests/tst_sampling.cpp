@@ -1,8 +1,8 @@
 #include "CoreTestSupport.h"
 
+#include "curves/core/PointFile.h"
+#include "curves/core/Sampling.h"
 #include "platform/core/NumberText.h"
-#include "plot/core/PointFile.h"
-#include "plot/core/Sampling.h"
 
 #include <cmath>
 #include <functional>

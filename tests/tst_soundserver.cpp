@@ -4,9 +4,9 @@
 // sink's monitor with parec, the server's own recorder.
 #include "WindowFixtures.h"
 
-#include "plot/core/CurveSound.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
+#include "sound/core/CurveSound.h"
 
 #include <QAction>
 #include <QApplication>

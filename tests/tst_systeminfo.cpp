@@ -1,5 +1,5 @@
-#include "SystemFakes.h"
 #include "CoreTestSupport.h"
+#include "SystemFakes.h"
 
 #include "info/core/SystemInfo.h"
 

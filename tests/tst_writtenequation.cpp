@@ -1,6 +1,6 @@
 #include "CurveFixtures.h"
 
-#include "plot/core/WrittenEquation.h"
+#include "words/core/WrittenEquation.h"
 
 #include <QTest>
 

@@ -1,0 +1,291 @@
+#include "curves/core/CurveMeetings.h"
+
+#include "curves/core/CurveFeatures.h"
+#include "curves/core/CurvePieces.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+using Grid = PlotGridExtent;
+// Meeting points found this close are one: far below the two decimals said.
+constexpr double kSamePlace = 1e-7;
+
+// A flat piece is y = lift over its span, whichever formula drew it.
+CurvePiece canonical(CurvePiece piece)
+{
+    if (piece.factor == 0) {
+        piece.kind = CurvePiece::Kind::Power;
+        piece.power = 1;
+        piece.shift = 0;
+        piece.a = 0;
+    }
+    piece.branch = 0;
+    return piece;
+}
+
+bool sameFormula(const CurvePiece &p, const CurvePiece &q)
+{
+    return p.kind == q.kind && p.power == q.power && p.factor == q.factor && p.shift == q.shift && p.lift == q.lift
+           && p.a == q.a;
+}
+
+bool samePiece(const CurvePiece &p, const CurvePiece &q)
+{
+    return sameFormula(p, q) && p.left == q.left && p.right == q.right;
+}
+
+// Every piece of one has its twin in the other.
+bool sameCurve(const std::vector<CurvePiece> &first, const std::vector<CurvePiece> &second)
+{
+    const auto coveredBy = [](const std::vector<CurvePiece> &pieces, const std::vector<CurvePiece> &others) {
+        return std::ranges::all_of(pieces, [&](const CurvePiece &p) {
+            return std::ranges::any_of(others, [&](const CurvePiece &q) { return samePiece(p, q); });
+        });
+    };
+    return coveredBy(first, second) && coveredBy(second, first);
+}
+
+// How close two values must be to count as equal, for curves of this height.
+double tolerance(double y) { return 1e-9 * (1 + std::abs(y)); }
+
+bool isPowerUpTo(const CurvePiece &piece, int power)
+{
+    return piece.kind == CurvePiece::Kind::Power && piece.power <= power;
+}
+
+// Coefficients c0 + c1 x + c2 x^2 of a line or parabola.
+std::array<double, 3> quadraticOf(const CurvePiece &piece)
+{
+    const double f = piece.factor;
+    const double s = piece.shift;
+    if (piece.power == 1)
+        return {piece.lift - f * s, f, 0};
+    return {f * s * s + piece.lift, -2 * f * s, f};
+}
+
+// The real roots of c0 + c1 x + c2 x^2, a double root once.
+std::vector<double> quadraticRoots(double c0, double c1, double c2)
+{
+    const double scale = std::max({std::abs(c0), std::abs(c1), std::abs(c2)});
+    if (scale == 0)
+        return {};
+    if (std::abs(c2) <= 1e-14 * scale)
+        return std::abs(c1) <= 1e-14 * scale ? std::vector<double>{} : std::vector<double>{-c0 / c1};
+    const double discriminant = c1 * c1 - 4 * c2 * c0;
+    if (std::abs(discriminant) <= 1e-12 * (c1 * c1 + std::abs(4 * c2 * c0)))
+        return {-c1 / (2 * c2)};
+    if (discriminant < 0)
+        return {};
+    // The stable form: no difference of two nearly equal numbers.
+    const double q = -(c1 + std::copysign(std::sqrt(discriminant), c1)) / 2;
+    return {q / c2, c0 / q};
+}
+
+// Where a line y = m x + c meets the whole ellipse or hyperbola a half
+// belongs to; the caller keeps those on the half.
+std::vector<double> lineMeetsConic(const CurvePiece &line, const CurvePiece &half)
+{
+    const double m = line.factor;
+    const double c = line.lift - line.factor * line.shift;
+    const double q2 = half.factor * half.factor;
+    const double a2 = half.a * half.a;
+    // With u = x - h, the line's height over the centre is m u + d.
+    const double d = m * half.shift + c - half.lift;
+    std::vector<double> us = half.kind == CurvePiece::Kind::EllipseHalf
+                                 ? quadraticRoots(d * d - q2 * a2, 2 * m * d, m * m + q2)
+                                 : quadraticRoots(d * d + q2 * a2, 2 * m * d, m * m - q2);
+    for (double &u : us)
+        u += half.shift;
+    return us;
+}
+
+// Finds the x in [low, high] where f is 0, crossing or touching, by
+// sampling at Chebyshev nodes (dense near the ends, where the halves of a
+// conic turn steep) and refining each sign change by bisection and each dip
+// towards zero by a golden-section search.
+template <typename F>
+class RootFinder {
+public:
+    RootFinder(F f, double low, double high, std::function<double(double)> toleranceAt)
+        : m_f(std::move(f)), m_low(low), m_high(high), m_tolerance(std::move(toleranceAt))
+    {
+    }
+
+    std::vector<double> roots()
+    {
+        if (m_low == m_high) {
+            if (isZero(m_low))
+                m_roots.push_back(m_low);
+            return m_roots;
+        }
+        constexpr int kNodes = 600;
+        std::vector<double> xs(kNodes + 1);
+        std::vector<double> values(kNodes + 1);
+        for (int i = 0; i <= kNodes; ++i) {
+            xs[i] = (m_low + m_high) / 2 - (m_high - m_low) / 2 * std::cos(std::numbers::pi * i / kNodes);
+            values[i] = m_f(xs[i]);
+        }
+        xs.front() = m_low;
+        xs.back() = m_high;
+        for (int end : {0, kNodes}) {
+            if (isZero(xs[end]))
+                m_roots.push_back(xs[end]);
+        }
+        for (int i = 0; i < kNodes; ++i) {
+            if (values[i] != 0 && values[i + 1] != 0 && (values[i] < 0) != (values[i + 1] < 0))
+                m_roots.push_back(bisect(xs[i], xs[i + 1]));
+            else if (i > 0 && values[i] == 0)
+                m_roots.push_back(xs[i]);
+            else if (i > 0 && sameSign(values[i - 1], values[i]) && sameSign(values[i], values[i + 1])
+                     && std::abs(values[i]) < std::abs(values[i - 1])
+                     && std::abs(values[i]) <= std::abs(values[i + 1]))
+                dip(xs[i - 1], xs[i + 1], values[i] < 0 ? -1 : 1);
+        }
+        return m_roots;
+    }
+
+private:
+    static bool sameSign(double p, double q) { return p != 0 && q != 0 && (p < 0) == (q < 0); }
+    bool isZero(double x) const { return std::abs(m_f(x)) <= m_tolerance(x); }
+
+    double bisect(double low, double high) const
+    {
+        const bool lowNegative = m_f(low) < 0;
+        for (int i = 0; i < 200; ++i) {
+            const double middle = low + (high - low) / 2;
+            if (middle == low || middle == high)
+                break;
+            if ((m_f(middle) < 0) == lowNegative)
+                low = middle;
+            else
+                high = middle;
+        }
+        return low + (high - low) / 2;
+    }
+
+    // The values at both ends have the sign `side`; between them f comes
+    // closer to zero. If it reaches zero it touches there, or crosses twice.
+    void dip(double low, double high, int side)
+    {
+        const auto height = [&](double x) { return side * m_f(x); };
+        const double ratio = (std::sqrt(5.0) - 1) / 2;
+        double a = low;
+        double b = high;
+        for (int i = 0; i < 200 && b - a > 1e-15 * (1 + std::abs(a)); ++i) {
+            const double c = b - ratio * (b - a);
+            const double d = a + ratio * (b - a);
+            if (height(c) < height(d))
+                b = d;
+            else
+                a = c;
+        }
+        const double lowest = (a + b) / 2;
+        if (isZero(lowest)) {
+            m_roots.push_back(lowest);
+        } else if (height(lowest) < 0) {
+            m_roots.push_back(bisect(low, lowest));
+            m_roots.push_back(bisect(lowest, high));
+        }
+    }
+
+    F m_f;
+    double m_low, m_high;
+    std::function<double(double)> m_tolerance;
+    std::vector<double> m_roots;
+};
+
+class MeetingFinder {
+public:
+    MeetingFinder(std::vector<CurvePiece> first, std::vector<CurvePiece> second)
+        : m_first(std::move(first)), m_second(std::move(second))
+    {
+    }
+
+    CurveMeeting find()
+    {
+        if (m_first.empty() || m_second.empty())
+            return m_meeting;
+        if (sameCurve(m_first, m_second)) {
+            m_meeting.sameCurve = true;
+            return m_meeting;
+        }
+        for (const CurvePiece &p : m_first) {
+            for (const CurvePiece &q : m_second)
+                meet(p, q);
+        }
+        // In order of x, and of y where x is the same but for rounding.
+        std::ranges::sort(m_meeting.points, [](QPointF p, QPointF q) {
+            return std::abs(p.x() - q.x()) > kSamePlace ? p.x() < q.x() : p.y() < q.y();
+        });
+        return m_meeting;
+    }
+
+private:
+    void meet(const CurvePiece &p, const CurvePiece &q)
+    {
+        const double low = std::max({p.left, q.left, Grid::left});
+        const double high = std::min({p.right, q.right, Grid::right});
+        if (!(low <= high))
+            return;
+        if (sameFormula(p, q)) {
+            // Only flat pieces share a formula without being the same curve.
+            if (p.factor == 0 && p.lift >= Grid::bottom && p.lift <= Grid::top)
+                m_meeting.runsTogether.emplace_back(low, p.lift, high, p.lift);
+            return;
+        }
+        std::vector<double> xs;
+        if (isPowerUpTo(p, 2) && isPowerUpTo(q, 2)) {
+            const auto [p0, p1, p2] = quadraticOf(p);
+            const auto [q0, q1, q2] = quadraticOf(q);
+            xs = quadraticRoots(p0 - q0, p1 - q1, p2 - q2);
+        } else if (isPowerUpTo(p, 1) && q.kind != CurvePiece::Kind::Power) {
+            xs = lineMeetsConic(p, q);
+        } else if (isPowerUpTo(q, 1) && p.kind != CurvePiece::Kind::Power) {
+            xs = lineMeetsConic(q, p);
+        } else {
+            const auto difference = [&p, &q](double x) { return p.y(x) - q.y(x); };
+            const auto toleranceAt = [&p](double x) { return tolerance(p.y(x)); };
+            xs = RootFinder(difference, low, high, toleranceAt).roots();
+        }
+        for (double x : xs)
+            keep(p, q, x, low, high);
+    }
+
+    // A point found on both pieces, where both are drawn, on the grid, once.
+    void keep(const CurvePiece &p, const CurvePiece &q, double x, double low, double high)
+    {
+        if (!(x >= low && x <= high))
+            return;
+        const double y = p.y(x);
+        // A root of the whole conic may lie on its other half.
+        if (std::abs(y - q.y(x)) > kSamePlace * (1 + std::abs(y)) || !isOnGrid({x, y}))
+            return;
+        const bool found = std::ranges::any_of(m_meeting.points, [&](QPointF known) {
+            return std::abs(known.x() - x) <= kSamePlace && std::abs(known.y() - y) <= kSamePlace * (1 + std::abs(y));
+        });
+        if (!found)
+            m_meeting.points.emplace_back(x, y);
+    }
+
+    std::vector<CurvePiece> m_first, m_second;
+    CurveMeeting m_meeting;
+};
+
+std::vector<CurvePiece> canonicalPieces(const Curve &curve)
+{
+    std::vector<CurvePiece> pieces = curvePieces(curve);
+    std::ranges::transform(pieces, pieces.begin(), canonical);
+    return pieces;
+}
+
+} // namespace
+
+CurveMeeting whereCurvesMeet(const Curve &first, const Curve &second)
+{
+    return MeetingFinder(canonicalPieces(first), canonicalPieces(second)).find();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "curves/core/Curve.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// One press of a plot button that drew: the curve, its colour and the points
+// it drew, as read back from the point file (the circle, drawn whole, as its
+// upper and lower halves sampled at the same x as the other curves).
+struct PlottedCurve {
+    Curve curve;
+    QString colorName; // as the colour option says it, in lower case: "blue"
+    std::uint32_t rgb; // 0xRRGGBB
+    std::vector<QPointF> points;
+    // Since it was drawn, the window lost some of it, from one x to another:
+    // a red line swept over it, or a window covered it. Pressing its plot
+    // button again draws it whole.
+    std::optional<std::pair<double, double>> erased = std::nullopt;
+};
+
+// The curves on the plot since the last "Clear Plot", in the order plotted.
+// Only the plot window changes it; what it draws, says, prints and plays
+// reads it.
+class PlottedCurves {
+public:
+    // A press of the same curve in the same colour as one on the plot draws
+    // over it: the plot still holds one such curve, listed where it was
+    // first plotted. Every press counts as the latest, though.
+    void add(PlottedCurve curve)
+    {
+        m_pressBefore = std::exchange(m_latestPress, curve.curve);
+        for (PlottedCurve &plotted : m_curves) {
+            if (plotted.curve == curve.curve && plotted.rgb == curve.rgb) {
+                plotted.erased.reset();
+                return;
+            }
+        }
+        m_curves.push_back(std::move(curve));
+    }
+    // Marks each curve with the points where the window lost what it had
+    // drawn. True when a curve lost more than it had.
+    template <typename Lost>
+    bool markErased(Lost lostAt)
+    {
+        bool marked = false;
+        for (PlottedCurve &plotted : m_curves) {
+            for (const QPointF point : plotted.points) {
+                if (!lostAt(point))
+                    continue;
+                auto &erased = plotted.erased;
+                if (erased && point.x() >= erased->first && point.x() <= erased->second)
+                    continue;
+                erased = erased ? std::pair(std::min(erased->first, point.x()), std::max(erased->second, point.x()))
+                                : std::pair(point.x(), point.x());
+                marked = true;
+            }
+        }
+        return marked;
+    }
+    // Takes the curves off the plot. The presses are remembered, so that the
+    // next press can still say what changed since the one before.
+    void clear() { m_curves.clear(); }
+
+    const std::vector<PlottedCurve> &curves() const { return m_curves; }
+    bool empty() const { return m_curves.empty(); }
+
+    // The curves of the last two presses since the plot window opened.
+    const std::optional<Curve> &latestPress() const { return m_latestPress; }
+    const std::optional<Curve> &pressBefore() const { return m_pressBefore; }
+
+private:
+    std::vector<PlottedCurve> m_curves;
+    std::optional<Curve> m_latestPress;
+    std::optional<Curve> m_pressBefore;
+};

@@ -1,0 +1,144 @@
+#include "pictures/PlotExport.h"
+
+#include "pictures/PlotPicture.h"
+#include "platform/core/FileReplacement.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr double kPointsPerWindowPixel = 72 / kWindowPixelsPerInch;
+
+// Paints the picture into `target` on a device that has just been set up.
+std::optional<QString> paintOnto(QPaintDevice &device, const PlotPicture &picture, const QRectF &target,
+                                 const QString &failure)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return failure;
+    picture.paint(painter, target);
+    if (!painter.end())
+        return failure;
+    return std::nullopt;
+}
+
+std::optional<QString> replaceFileGivingReason(const QString &path, QByteArrayView bytes)
+{
+    if (const std::error_code error = replaceFile(path, bytes))
+        return systemErrorText(error);
+    return std::nullopt;
+}
+
+std::optional<QString> writePng(const PlotPicture &picture, QIODevice &file, double pixelScale)
+{
+    QImageWriter writer(&file, "png");
+    if (!writer.write(picture.toImage(pixelScale)))
+        return writer.errorString();
+    return std::nullopt;
+}
+
+std::optional<QString> writePdf(const PlotPicture &picture, QIODevice &file)
+{
+    QPdfWriter pdf(&file);
+    pdf.setCreator(QStringLiteral("Kurvex"));
+    pdf.setTitle(QStringLiteral("Plot"));
+    pdf.setPageMargins(QMarginsF());
+    // The page is the picture, at the size it has on the screen.
+    pdf.setPageSize(QPageSize(QSizeF(picture.size()) * kPointsPerWindowPixel, QPageSize::Point, QString(),
+                              QPageSize::ExactMatch));
+    return paintOnto(pdf, picture, QRectF(0, 0, pdf.width(), pdf.height()),
+                     QStringLiteral("The PDF document could not be made."));
+}
+
+std::optional<QString> writeSvg(const PlotPicture &picture, QIODevice &file)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setTitle(QStringLiteral("Plot"));
+    svg.setSize(picture.size());
+    svg.setResolution(int(kWindowPixelsPerInch));
+    svg.setViewBox(QRect(QPoint(0, 0), picture.size()));
+    return paintOnto(svg, picture, svg.viewBoxF(), QStringLiteral("The SVG drawing could not be made."));
+}
+
+// One page, the picture as large as fits and centred.
+std::optional<QString> printPage(const PlotPicture &picture, QPrinter &printer, const QString &failure)
+{
+    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    QRectF target(QPointF(), QSizeF(picture.size()).scaled(page, Qt::KeepAspectRatio));
+    target.moveCenter(QPointF(page.width() / 2, page.height() / 2));
+    return paintOnto(printer, picture, target, failure);
+}
+
+// The printer writes a file by its name, straight over the old one, and never
+// tells of a write that failed. It prints into memory instead (a file with no
+// place on any disk, reached by a name of the system's), and what it printed
+// replaces the file like any picture saved.
+std::optional<QString> printToFile(const PlotPicture &picture, QPrinter &printer)
+{
+    const QString path = printer.outputFileName();
+    const QString cannotPrint = QStringLiteral("The PDF document could not be made.");
+    const int memory = ::memfd_create("kurvex-print", MFD_CLOEXEC);
+    if (memory < 0)
+        return cannotPrint;
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memory));
+    std::optional<QString> failure = printPage(picture, printer, cannotPrint);
+    printer.setOutputFileName(path);
+    QFile printed;
+    QByteArray bytes;
+    if (!failure && printed.open(memory, QIODevice::ReadOnly) && printed.seek(0))
+        bytes = printed.readAll();
+    ::close(memory);
+    // A document cut short in memory has no end.
+    if (!failure && !bytes.trimmed().endsWith("%%EOF"))
+        failure = cannotPrint;
+    if (failure)
+        return failure;
+    if (const std::optional<QString> reason = replaceFileGivingReason(path, bytes))
+        return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), *reason);
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList plotPictureNameFilters()
+{
+    return {QStringLiteral("PNG image (*.png)"), QStringLiteral("PDF document (*.pdf)"), kBlackAndWhitePdfFilter,
+            QStringLiteral("SVG drawing (*.svg)")};
+}
+
+std::optional<QString> savePlotPicture(const PlotPicture &picture, const QString &path, double pixelScale)
+{
+    const QString ending = QFileInfo(path).suffix().toLower();
+    if (ending != u"png" && ending != u"pdf" && ending != u"svg")
+        return QStringLiteral("A plot can be saved as a .png, .pdf or .svg file only.");
+
+    // Made in memory, then written to the file in one step, checked.
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
+    const std::optional<QString> failure = ending == u"png"   ? writePng(picture, file, pixelScale)
+                                           : ending == u"pdf" ? writePdf(picture, file)
+                                                              : writeSvg(picture, file);
+    if (failure)
+        return failure;
+    return replaceFileGivingReason(path, bytes);
+}
+
+std::optional<QString> printPlotPicture(const PlotPicture &picture, QPrinter &printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return printToFile(picture, printer);
+    return printPage(picture, printer, QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName()));
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "curves/core/PlottedCurves.h"
+#include "curves/core/Polyline.h"
+#include "pictures/PlotLegend.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPen>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+class QPainter;
+
+// A window pixel is a 96th of an inch: pictures keep the size they have on
+// the screen.
+constexpr double kWindowPixelsPerInch = 96;
+
+// Paints the axes and ticks in window pixels, one pixel wide through the
+// pixels' centres. The plot window paints its grid with it too.
+void paintGridLines(QPainter &painter, const QColor &ink);
+
+// How a picture tells its curves apart: each in its own colour, or, for
+// black-and-white printers, all in black, each with a dash pattern of its own.
+enum class CurveInk { Colour, BlackAndWhite };
+
+// A picture of the plot for paper and documents: on white, the grid and its
+// tick labels where the window has them, the curves plotted since the last
+// "Clear Plot" in the order plotted, and under the grid a legend that gives
+// each curve's equation. Each curve is drawn whole, as smooth lines through
+// its points cut to the grid (the circle as a true circle), from what was
+// plotted rather than from the window's pixels: a band a red line erased on
+// the screen is whole here, and the red lines are not in it.
+//
+// One painting serves every device: images, PDF, SVG and printers. Lines
+// have widths in window pixels that scale with the picture, so they look
+// the same in any program that shows it.
+class PlotPicture {
+public:
+    explicit PlotPicture(std::span<const PlottedCurve> curves, CurveInk ink = CurveInk::Colour);
+
+    // In window pixels.
+    QSize size() const;
+
+    // Paints the whole picture scaled to fill `target`, in the painter's
+    // coordinates.
+    void paint(QPainter &painter, const QRectF &target) const;
+
+    // `scale` image pixels to a window pixel. The image's resolution is set to
+    // match, so that a document it is pasted into shows it at the size it has
+    // on a screen.
+    QImage toImage(double scale) const;
+
+private:
+    // A curve as the picture draws it, in window pixels.
+    struct DrawnCurve {
+        QPen pen;
+        std::vector<Polyline> lines; // a line of one point is a dot
+        std::optional<QRectF> circle; // the bounds of a circle that shows whole
+    };
+
+    static DrawnCurve drawnCurve(const PlottedCurve &plotted, QPen pen);
+    void paintCurve(QPainter &painter, const DrawnCurve &curve) const;
+    QRect area() const;
+
+    std::vector<DrawnCurve> m_curves;
+    PlotLegend m_legend;
+};

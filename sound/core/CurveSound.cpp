@@ -1,0 +1,358 @@
+#include "sound/core/CurveSound.h"
+
+#include "curves/core/SampledBranches.h"
+#include "curves/core/Sampling.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr double kLonePointReach = kSampleStep / 2;
+
+constexpr double kLowestPitch = 220.0; // Hz, at the lowest y of the grid
+constexpr double kPitchOctaves = 2.0;  // up to 880 Hz at the highest
+
+// Levels, full scale being 1. A tone, the static, the click and a mark stay
+// below full scale wherever they meet.
+constexpr double kToneLevel = 0.3;
+constexpr double kStaticLevel = 0.05;
+constexpr double kClickLevel = 0.25;
+constexpr double kMarkLevel = 0.25;
+
+// A tone fades in and out over 2 ms where its branch starts or stops, so it
+// adds no click of its own.
+constexpr double kFadePerFrame = 1.0 / 88;
+
+// The click: 3 ms of a 2.5 kHz tone under a smooth window.
+constexpr double kClickPitch = 2500.0;
+constexpr int kClickFrames = 132;
+
+// The mark: a ping an octave above the highest pitch, dying away within 50 ms.
+constexpr double kMarkPitch = 1760.0;
+constexpr double kMarkSeconds = 0.05;
+constexpr double kMarkDecaySeconds = 0.012;
+
+// A trace's tone: long enough to hear its pitch, short enough for a held key.
+constexpr double kTraceToneSeconds = 0.1;
+
+// One period of a sine, looked up with linear interpolation: far cheaper
+// than std::sin per sample, and off by less than a 16-bit step.
+class SineTable {
+public:
+    SineTable()
+    {
+        for (int i = 0; i <= kSize; ++i)
+            m_values[i] = std::sin(2 * std::numbers::pi * i / kSize);
+    }
+
+    // The sine of an angle in turns, 0 <= turns < 1.
+    double operator()(double turns) const
+    {
+        const double position = turns * kSize;
+        const int index = static_cast<int>(position);
+        const double fraction = position - index;
+        return m_values[index] + (m_values[index + 1] - m_values[index]) * fraction;
+    }
+
+private:
+    static constexpr int kSize = 1024;
+    std::array<double, kSize + 1> m_values;
+};
+
+// A point of a branch with the phase its tone advances by per frame there.
+struct TonePoint {
+    double x, y;
+    double phaseStep; // in turns
+};
+
+// The pitch for a y, as a phase step per frame.
+double phaseStepAt(double y) { return TonePitch(y) / kSoundSampleRate; }
+
+// A gain moving by one step of a fade towards on (1) or off (0).
+double fadeTowards(double gain, bool on)
+{
+    if (gain == double(on)) // most of the time
+        return gain;
+    return on ? std::min(gain + kFadePerFrame, 1.0) : std::max(gain - kFadePerFrame, 0.0);
+}
+
+// One branch of the curve, played as the sweep moves on frame by frame.
+class Voice {
+public:
+    explicit Voice(double startPhase) : m_phase(startPhase) {}
+
+    void addPoint(const TonePoint &point) { m_points.push_back(point); }
+
+    // The voice's tone at x, which never goes back from one call to the next.
+    double next(double x, const SineTable &sine)
+    {
+        if (x >= m_stretchEnd)
+            enterStretch(x);
+        bool onGrid = false;
+        double y = 0;
+        if (m_sounds) {
+            const double dx = x - m_from.x;
+            y = m_from.y + m_slope * dx;
+            m_phaseStep = m_from.phaseStep + m_stepSlope * dx;
+            onGrid = y >= kSoundLowestY && y <= kSoundHighestY;
+        } // else a tone that stops fades out at its last pitch
+        m_belowZero = onGrid && y < 0;
+        // Silent and faded out: the phase need not move on, as the tone
+        // fades in afresh.
+        if (!onGrid && m_gain == 0)
+            return 0;
+        m_gain = fadeTowards(m_gain, onGrid);
+        m_phase += m_phaseStep;
+        if (m_phase >= 1)
+            m_phase -= 1;
+        return m_gain * kToneLevel * sine(m_phase);
+    }
+
+    // How far the tone is faded in, 0 to 1, and whether its branch is below
+    // y = 0 on the grid, at the x last asked.
+    double gain() const { return m_gain; }
+    bool belowZero() const { return m_belowZero; }
+
+private:
+    // Finds what the branch does at x and up to where it keeps doing it:
+    // runs on a straight line between two neighbouring points, holds a lone
+    // point's y for half a step around it, or is silent.
+    void enterStretch(double x)
+    {
+        while (m_after < m_points.size() && m_points[m_after].x <= x)
+            ++m_after;
+        const TonePoint *before = m_after > 0 ? &m_points[m_after - 1] : nullptr;
+        const TonePoint *after = m_after < m_points.size() ? &m_points[m_after] : nullptr;
+        m_sounds = true;
+        m_slope = 0;
+        m_stepSlope = 0;
+        if (before && after && after->x - before->x <= kNeighbourGap) {
+            m_from = *before;
+            m_slope = (after->y - before->y) / (after->x - before->x);
+            m_stepSlope = (after->phaseStep - before->phaseStep) / (after->x - before->x);
+            m_stretchEnd = after->x;
+        } else if (before && x - before->x <= kLonePointReach) {
+            m_from = *before;
+            m_stretchEnd = before->x + kLonePointReach;
+        } else if (after && after->x - x <= kLonePointReach) {
+            m_from = *after;
+            m_stretchEnd = after->x;
+        } else {
+            m_sounds = false;
+            m_stretchEnd = after ? after->x - kLonePointReach : std::numeric_limits<double>::infinity();
+        }
+    }
+
+    std::vector<TonePoint> m_points;
+    std::size_t m_after = 0; // the first point beyond the sweep
+    // The stretch the sweep is in: where it ends, and the line y and the
+    // phase step follow in it, from a point with their slopes.
+    double m_stretchEnd = -std::numeric_limits<double>::infinity();
+    bool m_sounds = false;
+    TonePoint m_from{};
+    double m_slope = 0;
+    double m_stepSlope = 0;
+
+    double m_phase;
+    double m_phaseStep = 0;
+    double m_gain = 0;
+    bool m_belowZero = false;
+};
+
+// A voice for each branch of the curve.
+std::vector<Voice> voicesOf(const std::vector<QPointF> &points)
+{
+    std::vector<Voice> voices;
+    for (const Polyline &branch : sampledBranches(points)) {
+        // Two branches that start together at one pitch (an ellipse's end)
+        // start a quarter turn apart, so that together they are no louder
+        // than one.
+        Voice &voice = voices.emplace_back(0.25 * double(voices.size() % 4));
+        for (const QPointF &point : branch)
+            voice.addPoint({point.x(), point.y(), phaseStepAt(point.y())});
+    }
+    return voices;
+}
+
+// Soft static: white noise with its highest frequencies taken off.
+class Static {
+public:
+    double next()
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        const double white = static_cast<std::int32_t>(m_state) / 2147483648.0;
+        m_value += 0.3 * (white - m_value);
+        return m_value;
+    }
+
+private:
+    std::uint32_t m_state = 2463534242u;
+    double m_value = 0;
+};
+
+std::array<double, kClickFrames> clickSamples()
+{
+    std::array<double, kClickFrames> click;
+    for (int i = 0; i < kClickFrames; ++i) {
+        const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / kClickFrames);
+        click[i] = kClickLevel * window * std::sin(2 * std::numbers::pi * kClickPitch * i / kSoundSampleRate);
+    }
+    return click;
+}
+
+std::int16_t toSample(double value)
+{
+    // Rounded to the nearest step: the offset keeps the truncation on positive numbers.
+    return static_cast<std::int16_t>(static_cast<int>(std::clamp(value, -1.0, 1.0) * 32767.0 + 32768.5) - 32768);
+}
+
+// Left and right gains at equal power for a balance from -1 to +1: the
+// cosine and sine of an angle from 0 to a quarter turn.
+struct Pan {
+    double left, right;
+};
+Pan panAt(double balance)
+{
+    const double angle = (std::clamp(balance, -1.0, 1.0) + 1) * std::numbers::pi / 4;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// Stereo samples of a mono sound of `frames` frames, given frame by frame.
+template <typename ValueAt>
+std::vector<std::int16_t> panned(int frames, double balance, ValueAt valueAt)
+{
+    const Pan pan = panAt(balance);
+    std::vector<std::int16_t> samples(std::size_t(std::max(frames, 0)) * kSoundChannels);
+    for (int frame = 0; frame < frames; ++frame) {
+        const double value = valueAt(frame);
+        samples[2 * std::size_t(frame)] = toSample(value * pan.left);
+        samples[2 * std::size_t(frame) + 1] = toSample(value * pan.right);
+    }
+    return samples;
+}
+
+// The gain of a sound of `frames` frames at a frame: faded in from the
+// first frame and out to the last, as the curve's tones fade.
+double fadedInAndOut(int frame, int frames)
+{
+    return std::min({1.0, (frame + 1) * kFadePerFrame, (frames - frame) * kFadePerFrame});
+}
+
+const SineTable &sineTable()
+{
+    static const SineTable sine;
+    return sine;
+}
+
+} // namespace
+
+double TonePitch(double y)
+{
+    // y beyond the grid counts as its edge, so that pitches stay within
+    // hearing and steps between neighbours stay finite.
+    const double height = std::clamp(y, kSoundLowestY, kSoundHighestY) - kSoundLowestY;
+    return kLowestPitch * std::exp2(kPitchOctaves * height / (kSoundHighestY - kSoundLowestY));
+}
+
+double ToneBalance(double x) { return std::clamp(x / kSoundLastX, -1.0, 1.0); }
+
+Tone toneAt(QPointF point)
+{
+    return {TonePitch(point.y()), ToneBalance(point.x()), kTraceToneSeconds, point.y() < 0};
+}
+
+std::vector<std::int16_t> SynthesizeTone(const Tone &tone)
+{
+    const SineTable &sine = sineTable();
+    const int frames = int(std::lround(tone.seconds * kSoundSampleRate));
+    const double phaseStep = tone.pitch / kSoundSampleRate;
+    double phase = 0;
+    Static noise;
+    return panned(frames, tone.balance, [&](int frame) {
+        phase += phaseStep;
+        phase -= std::floor(phase);
+        const double hiss = noise.next();
+        const double value = kToneLevel * sine(phase) + (tone.withStatic ? kStaticLevel * hiss : 0.0);
+        return fadedInAndOut(frame, frames) * value;
+    });
+}
+
+std::vector<std::int16_t> SynthesizeMark(double balance)
+{
+    const int frames = int(std::lround(kMarkSeconds * kSoundSampleRate));
+    return panned(frames, balance, [frames](int frame) {
+        const double seconds = double(frame) / kSoundSampleRate;
+        return kMarkLevel * fadedInAndOut(frame, frames) * std::exp(-seconds / kMarkDecaySeconds) *
+               std::sin(2 * std::numbers::pi * kMarkPitch * seconds);
+    });
+}
+
+std::vector<std::int16_t> MixSounds(const std::vector<std::int16_t> &first, const std::vector<std::int16_t> &second)
+{
+    const std::vector<std::int16_t> &longer = first.size() >= second.size() ? first : second;
+    const std::vector<std::int16_t> &shorter = first.size() >= second.size() ? second : first;
+    std::vector<std::int16_t> mixed = longer;
+    for (std::size_t i = 0; i < shorter.size(); ++i)
+        mixed[i] = std::int16_t(std::clamp(int(mixed[i]) + int(shorter[i]), -32768, 32767));
+    return mixed;
+}
+
+std::vector<std::int16_t> SynthesizeCurveSound(const std::vector<QPointF> &points)
+{
+    const SineTable &sine = sineTable();
+    static const std::array<double, kClickFrames> click = clickSamples();
+    constexpr int kClickStart = kSoundFrames / 2; // where x passes 0
+    constexpr double kWidth = kSoundLastX - kSoundFirstX;
+
+    std::vector<Voice> voices = voicesOf(points);
+    Static noise;
+    double staticGain = 0;
+    // Panned at equal power: the left and right gains are the cosine and sine
+    // of an angle that turns through a quarter turn over the sweep, a little
+    // each frame (rounding drifts by less than 1e-10 over the whole sweep).
+    const double panStep = std::numbers::pi / 2 / kSoundFrames;
+    const double panCos = std::cos(panStep);
+    const double panSin = std::sin(panStep);
+    double leftGain = 1;
+    double rightGain = 0;
+    std::vector<std::int16_t> samples(std::size_t(kSoundFrames) * kSoundChannels);
+    for (int frame = 0; frame < kSoundFrames; ++frame) {
+        const double x = kSoundFirstX + kWidth * frame / kSoundFrames;
+        double tones = 0;
+        double power = 0;
+        double highestGain = 0;
+        bool belowZero = false;
+        for (Voice &voice : voices) {
+            tones += voice.next(x, sine);
+            power += voice.gain() * voice.gain();
+            highestGain = std::max(highestGain, voice.gain());
+            belowZero = belowZero || voice.belowZero();
+        }
+        // Tones of different pitches add their powers: the sum is scaled so
+        // that two branches sound as loud as one, faded in and out as one.
+        // The static is one, under all of them.
+        staticGain = fadeTowards(staticGain, belowZero);
+        const double hiss = noise.next();
+        const double curve =
+            (power > 0 ? tones * highestGain / std::sqrt(power) : 0.0) + staticGain * kStaticLevel * hiss;
+        double left = curve * leftGain;
+        double right = curve * rightGain;
+        const double turnedLeft = leftGain * panCos - rightGain * panSin;
+        rightGain = rightGain * panCos + leftGain * panSin;
+        leftGain = turnedLeft;
+        if (frame >= kClickStart && frame < kClickStart + kClickFrames) {
+            const double tick = click[frame - kClickStart] * std::numbers::sqrt2 / 2; // in the middle
+            left += tick;
+            right += tick;
+        }
+        samples[2 * std::size_t(frame)] = toSample(left);
+        samples[2 * std::size_t(frame) + 1] = toSample(right);
+    }
+    return samples;
+}
