@@ -368,15 +368,21 @@ void TestFileChannel::failures_data()
 
     QTest::newRow("input missing") << "input" << "missing.txt" << 53 << "";
     QTest::newRow("input folder missing") << "input" << "nowhere/missing.txt" << 76 << "";
-    QTest::newRow("input is a folder") << "input" << "folder" << 75 << "";
-    QTest::newRow("input is a FIFO, not waited for") << "input" << "fifo" << 75 << "";
+    QTest::newRow("input is a folder") << "input" << "folder" << 75 << "It is not a regular file but a folder.";
+    QTest::newRow("input is a FIFO, not waited for")
+        << "input" << "fifo" << 75 << "It is not a regular file but a FIFO (named pipe).";
+    QTest::newRow("input is a link to a device")
+        << "input" << "device" << 75 << "It is not a regular file but a device.";
     QTest::newRow("read past end") << "pastEnd" << "empty.txt" << 62 << "";
     QTest::newRow("line past end") << "linePastEnd" << "empty.txt" << 62 << "";
     QTest::newRow("replacement under a regular file")
         << "replacement" << "empty.txt/agree.dat" << 76 << "Not a directory";
     QTest::newRow("replacement in a missing folder")
         << "replacement" << "nowhere/plot.dat" << 76 << "No such file or directory";
-    QTest::newRow("replacement of a folder") << "replacement" << "folder" << 75 << "Is a directory";
+    QTest::newRow("replacement of a folder")
+        << "replacement" << "folder" << 75 << "It is not a regular file but a folder.";
+    QTest::newRow("replacement of a FIFO, not waited for")
+        << "replacement" << "fifo" << 75 << "It is not a regular file but a FIFO (named pipe).";
     QTest::newRow("replacement of a write-protected file") << "replacement" << "protected.txt" << 70 << "";
     QTest::newRow("write when nothing is open") << "write" << "" << 52 << "";
 }
@@ -397,6 +403,9 @@ void TestFileChannel::failures()
     const QString fifo = m_dir.filePath(u"fifo"_s);
     if (!QFileInfo::exists(fifo))
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = m_dir.filePath(u"device"_s);
+    if (!QFileInfo(device).isSymLink())
+        QVERIFY(QFile::link(u"/dev/null"_s, device));
     const QString path = m_dir.filePath(file);
 
     DiskFileChannel channel;

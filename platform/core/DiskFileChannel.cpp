@@ -1,6 +1,5 @@
 #include "platform/core/DiskFileChannel.h"
 
-#include "platform/core/FileReplacement.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/RuntimeError.h"
 
@@ -26,7 +25,7 @@ int openInputError(const QString &path)
 
 } // namespace
 
-DiskFileChannel::DiskFileChannel() = default;
+DiskFileChannel::DiskFileChannel(const ReplacementCalls &calls) : m_calls(calls) {}
 DiskFileChannel::~DiskFileChannel() = default; // an unclosed output is discarded
 
 void DiskFileChannel::close()
@@ -40,10 +39,10 @@ void DiskFileChannel::close()
 
 void DiskFileChannel::commitOutput()
 {
-    const std::error_code error = replaceFile(m_path, m_pending);
+    const std::error_code error = replaceFile(m_path, m_pending, m_calls);
     m_pending.resize(0); // keeps its room for the next file
     if (error)
-        throw RuntimeError::fromSystemError(error.value(), m_path);
+        throw RuntimeError::fromSystemError(error, m_path);
 }
 
 void DiskFileChannel::openInput(const QString &path)
@@ -60,6 +59,8 @@ void DiskFileChannel::startInput(const QString &path, qint64 limit, bool whole)
 {
     close();
     FileStart start = readFileStart(path, limit);
+    if (start.error.category() == notRegularFileCategory())
+        throw RuntimeError::fromSystemError(start.error, path);
     // A file with a size had been opened: reading it failed.
     if (start.error)
         throw RuntimeError(start.size > 0 ? int(RuntimeError::DeviceIoError) : openInputError(path), path);

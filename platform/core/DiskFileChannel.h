@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/FileChannel.h"
+#include "platform/core/FileReplacement.h"
 #include "platform/core/TextReader.h"
 
 #include <QByteArray>
@@ -18,7 +19,8 @@ public:
     // bench/bench_termstext.cpp), and more than twice the largest point file.
     static constexpr qint64 kLargestInputFile = 1024 * 1024;
 
-    DiskFileChannel();
+    // The system calls that replace a file are the system's own but in tests.
+    explicit DiskFileChannel(const ReplacementCalls &calls = ReplacementCalls::system());
     ~DiskFileChannel() override;
 
     void close() override;
@@ -45,6 +47,7 @@ private:
     void requireWholeRead() const;
     void commitOutput();
 
+    const ReplacementCalls &m_calls;
     Mode m_mode = Mode::Closed;
     QString m_path;
     TextReader m_reader;
