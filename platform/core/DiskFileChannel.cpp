@@ -81,6 +81,8 @@ void DiskFileChannel::openReplacement(const QString &path)
     m_mode = Mode::Output;
 }
 
+FileLock DiskFileChannel::lockAgainstOtherCopies(const QString &path) { return FileLock::beside(path); }
+
 void DiskFileChannel::requireMode(Mode mode) const
 {
     if (m_mode != mode)

@@ -27,6 +27,8 @@ public:
     void openInput(const QString &path) override;
     void openInputStart(const QString &path, qint64 bytes) override;
     void openReplacement(const QString &path) override;
+    // The lock file is beside the file (FileLock::beside).
+    FileLock lockAgainstOtherCopies(const QString &path) override;
 
     bool atEnd() const override;
     QString readField() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FileLock.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -30,6 +32,12 @@ public:
     // followed.
     virtual void openReplacement(const QString &path) = 0;
 
+    // Keeps other copies of the program that ask for the same lock away from
+    // the file at `path` while the lock returned is held: a file written and
+    // read back under it is read back as this copy wrote it. Locks nothing
+    // where no other copy can reach the files.
+    virtual FileLock lockAgainstOtherCopies(const QString &path);
+
     virtual bool atEnd() const = 0;
     virtual QString readField() = 0;
     virtual double readNumber() = 0;
@@ -39,3 +47,5 @@ public:
     virtual void writeLine(QByteArrayView line) = 0;
     void writeLine(const QString &text) { writeLine(QByteArrayView(text.toLatin1())); }
 };
+
+inline FileLock FileChannel::lockAgainstOtherCopies(const QString &) { return {}; }
