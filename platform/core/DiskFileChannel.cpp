@@ -67,7 +67,9 @@ void DiskFileChannel::startInput(const QString &path, qint64 limit, bool whole)
     if (whole && start.size > limit)
         throw RuntimeError(RuntimeError::FileTooLarge, path,
                            QStringLiteral("The program reads files of up to %1 bytes.").arg(limit));
-    m_reader = TextReader(eightBitText(std::move(start.bytes)));
+    ReadableText text = readableText(std::move(start.bytes));
+    m_reader = TextReader(std::move(text.bytes));
+    m_encoding = text.encoding;
     m_inputGoesOn = start.size > limit;
     m_path = path;
     m_mode = Mode::Input;
@@ -113,7 +115,7 @@ QString DiskFileChannel::readField()
     if (!field)
         failPastEnd();
     requireWholeRead();
-    return QString::fromLatin1(*field);
+    return textOf(*field, m_encoding);
 }
 
 double DiskFileChannel::readNumber()
@@ -133,7 +135,7 @@ QString DiskFileChannel::readLine()
     if (!line)
         failPastEnd();
     requireWholeRead();
-    return QString::fromLatin1(*line);
+    return textOf(*line, m_encoding);
 }
 
 void DiskFileChannel::writeLine(QByteArrayView line)

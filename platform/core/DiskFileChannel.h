@@ -6,8 +6,9 @@
 
 #include <QByteArray>
 
-// The file channel on the local disk. Files are 8-bit text: every byte comes
-// back unchanged (Latin-1 to and from QString).
+// The file channel on the local disk. Files are read as the text they hold
+// (readableText): UTF-8 or UTF-16 where they are, and otherwise 8-bit text,
+// every byte coming back unchanged as Latin-1. What is written is 8-bit text.
 //
 // A file opened for input is read into memory at once, so one larger than
 // kLargestInputFile is refused as too large rather than read. What is written
@@ -53,6 +54,7 @@ private:
     Mode m_mode = Mode::Closed;
     QString m_path;
     TextReader m_reader;
+    QStringConverter::Encoding m_encoding = QStringConverter::Latin1;
     bool m_inputGoesOn = false; // the file is longer than what was read
     QByteArray m_pending;       // what has been written since the file was opened
 };

@@ -16,8 +16,8 @@ public:
     // Harmless when nothing is open. Closing a file opened for writing is what
     // puts the written lines on disk, and where writing them can fail.
     virtual void close() = 0;
-    // Reads the whole file. A file saved as UTF-16 is read as the text it
-    // holds (see eightBitText).
+    // Reads the whole file, as the text it holds: UTF-8 and UTF-16 too (see
+    // readableText).
     virtual void openInput(const QString &path) = 0;
     // Reads no further than the first `bytes` bytes of the file, for a file
     // of which only the start counts, however large it is. A read that
