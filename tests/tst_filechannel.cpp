@@ -176,7 +176,7 @@ void TestFileChannel::filesReadAsTheTextTheyHold_data()
     QTest::newRow("big-endian") << QByteArray("\xFE\xFF\0n\0o\0\r\0\n", 10) << QStringList{u"no"_s};
     QTest::newRow("UTF-16 beyond Latin-1") << QByteArray("\xFF\xFE\xE9\0\xAC\x20", 6) << QStringList{u"\u00E9\u20AC"_s};
     QTest::newRow("UTF-16 big-endian beyond Latin-1")
-        << QByteArray("\xFE\xFF\0C\0a\0f\0\xE9\x20\xAC\0\r\0\n\0x", 20)
+        << QByteArray("\xFE\xFF\0C\0a\0f\0\xE9\x20\xAC\0\r\0\n\0x", 18)
         << QStringList{u"Caf\u00E9\u20AC"_s, u"x"_s};
     QTest::newRow("the mark alone") << QByteArray("\xFF\xFE") << QStringList{};
     // Without a mark, known by where its NUL bytes are.
@@ -188,7 +188,7 @@ void TestFileChannel::filesReadAsTheTextTheyHold_data()
     QTest::newRow("NUL bytes only") << QByteArray(4, '\0') << QStringList{QString(4, QChar(u'\0'))};
     QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9\r\n\xE2\x82\xAC 5") << QStringList{u"Caf\u00E9"_s, u"\u20AC 5"_s};
     QTest::newRow("UTF-8 with a mark, which is dropped")
-        << QByteArray("\xEF\xBB\xBFCaf\xC3\xA9") << QStringList{u"Caf\u00E9"_s};
+        << QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9") << QStringList{u"Caf\u00E9"_s};
     QTest::newRow("a mark later in UTF-8 is the text's")
         << QByteArray("no\r\n\xEF\xBB\xBFyes") << QStringList{u"no"_s, u"\uFEFFyes"_s};
     QTest::newRow("not UTF-8: 8-bit text") << QByteArray("Caf\xE9\r\n\xC3\xA9") << QStringList{u"Caf\u00E9"_s, u"\u00C3\u00A9"_s};
