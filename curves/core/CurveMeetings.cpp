@@ -2,6 +2,7 @@
 
 #include "curves/core/CurveFeatures.h"
 #include "curves/core/CurvePieces.h"
+#include "curves/core/PlotGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -218,24 +219,83 @@ public:
             for (const CurvePiece &q : m_second)
                 meet(p, q);
         }
-        // In order of x, and of y where x is the same but for rounding.
-        std::ranges::sort(m_meeting.points, [](QPointF p, QPointF q) {
-            return std::abs(p.x() - q.x()) > kSamePlace ? p.x() < q.x() : p.y() < q.y();
-        });
+        for (Found &found : m_found) {
+            if (isOnGrid(found.point)) {
+                m_meeting.points.push_back(found.point);
+                if (found.touches)
+                    m_meeting.touching.push_back(found.point);
+            } else {
+                m_meeting.nearGrid.push_back(found.point);
+            }
+        }
+        // Points this close were kept once: an exact order is enough.
+        const auto byXThenY = [](QPointF p) { return std::pair(p.x(), p.y()); };
+        std::ranges::sort(m_meeting.points, {}, byXThenY);
+        std::ranges::sort(m_meeting.touching, {}, byXThenY);
+        std::ranges::sort(m_meeting.nearGrid, {}, byXThenY);
+        if (!m_meeting.meets() && m_meeting.nearGrid.empty())
+            m_meeting.apart = whyApart();
         return m_meeting;
     }
 
 private:
+    struct Found {
+        QPointF point;
+        bool touches;
+    };
+
+    static bool isWholeLine(const std::vector<CurvePiece> &pieces)
+    {
+        return pieces.size() == 1 && isPowerUpTo(pieces.front(), 1) && std::isinf(pieces.front().left)
+               && std::isinf(pieces.front().right);
+    }
+
+    // Two lines of one slope; a line on an asymptote of a hyperbola (its
+    // pieces are the four HyperbolaHalf ones).
+    CurveMeeting::Apart whyApart() const
+    {
+        if (isWholeLine(m_first) && isWholeLine(m_second)) {
+            return m_first.front().factor == m_second.front().factor ? CurveMeeting::Apart::Parallel
+                                                                     : CurveMeeting::Apart::Unsaid;
+        }
+        const bool lineFirst = isWholeLine(m_first);
+        const std::vector<CurvePiece> &line = lineFirst ? m_first : m_second;
+        const std::vector<CurvePiece> &other = lineFirst ? m_second : m_first;
+        if (!isWholeLine(line) || other.empty() || other.front().kind != CurvePiece::Kind::HyperbolaHalf)
+            return CurveMeeting::Apart::Unsaid;
+        const CurvePiece &l = line.front();
+        const CurvePiece &half = other.front();
+        // The asymptotes: y = k ± s (x - h), with s = |b/a|.
+        const double s = std::abs(half.factor);
+        const double m = l.factor;
+        const double c = l.lift - l.factor * l.shift;
+        const auto near = [](double u, double v) { return std::abs(u - v) <= 1e-12 * (1 + std::abs(u) + std::abs(v)); };
+        for (double sign : {1.0, -1.0}) {
+            if (near(m, sign * s) && near(c, half.lift - sign * s * half.shift))
+                return CurveMeeting::Apart::Asymptote;
+        }
+        return CurveMeeting::Apart::Unsaid;
+    }
+
+    // Where they are looked for: the grid, and as far beyond it as a
+    // meeting is still near.
+    struct Near {
+        static constexpr double left = Grid::left - kNearGrid, right = Grid::right + kNearGrid;
+        static constexpr double bottom = Grid::bottom - kNearGrid, top = Grid::top + kNearGrid;
+    };
+
     void meet(const CurvePiece &p, const CurvePiece &q)
     {
-        const double low = std::max({p.left, q.left, Grid::left});
-        const double high = std::min({p.right, q.right, Grid::right});
+        const double low = std::max({p.left, q.left, Near::left});
+        const double high = std::min({p.right, q.right, Near::right});
         if (!(low <= high))
             return;
         if (sameFormula(p, q)) {
             // Only flat pieces share a formula without being the same curve.
-            if (p.factor == 0 && p.lift >= Grid::bottom && p.lift <= Grid::top)
-                m_meeting.runsTogether.emplace_back(low, p.lift, high, p.lift);
+            const double from = std::max(low, Grid::left);
+            const double to = std::min(high, Grid::right);
+            if (p.factor == 0 && p.lift >= Grid::bottom && p.lift <= Grid::top && from <= to)
+                m_meeting.runsTogether.emplace_back(from, p.lift, to, p.lift);
             return;
         }
         std::vector<double> xs;
@@ -256,23 +316,48 @@ private:
             keep(p, q, x, low, high);
     }
 
-    // A point found on both pieces, where both are drawn, on the grid, once.
+    // A point found on both pieces, where both are drawn, on the grid or
+    // near it, once. It is a touch only where every pair of pieces that
+    // meets there touches.
     void keep(const CurvePiece &p, const CurvePiece &q, double x, double low, double high)
     {
         if (!(x >= low && x <= high))
             return;
         const double y = p.y(x);
         // A root of the whole conic may lie on its other half.
-        if (std::abs(y - q.y(x)) > kSamePlace * (1 + std::abs(y)) || !isOnGrid({x, y}))
+        if (std::abs(y - q.y(x)) > kSamePlace * (1 + std::abs(y)))
             return;
-        const bool found = std::ranges::any_of(m_meeting.points, [&](QPointF known) {
-            return std::abs(known.x() - x) <= kSamePlace && std::abs(known.y() - y) <= kSamePlace * (1 + std::abs(y));
+        if (!(y >= Near::bottom && y <= Near::top))
+            return;
+        const bool touch = touches(p, q, x);
+        const auto known = std::ranges::find_if(m_found, [&](const Found &f) {
+            return std::abs(f.point.x() - x) <= kSamePlace
+                   && std::abs(f.point.y() - y) <= kSamePlace * (1 + std::abs(y));
         });
-        if (!found)
-            m_meeting.points.emplace_back(x, y);
+        if (known == m_found.end())
+            m_found.push_back({{x, y}, touch});
+        else
+            known->touches = known->touches && touch;
+    }
+
+    // Whether p and q, meeting at x, stay on one side of each other there.
+    // Where a piece ends (the steep end of a conic's half) the curve turns
+    // vertical: two such ends touch, an end and a piece passing through cross.
+    static bool touches(const CurvePiece &p, const CurvePiece &q, double x)
+    {
+        const double step = 1e-6 * (1 + std::abs(x));
+        const auto spans = [](const CurvePiece &piece, double at) { return at >= piece.left && at <= piece.right; };
+        const bool pThrough = spans(p, x - step) && spans(p, x + step);
+        const bool qThrough = spans(q, x - step) && spans(q, x + step);
+        if (!pThrough || !qThrough)
+            return !pThrough && !qThrough;
+        const double before = p.y(x - step) - q.y(x - step);
+        const double after = p.y(x + step) - q.y(x + step);
+        return before != 0 && after != 0 && (before < 0) == (after < 0);
     }
 
     std::vector<CurvePiece> m_first, m_second;
+    std::vector<Found> m_found;
     CurveMeeting m_meeting;
 };
 

@@ -33,15 +33,25 @@ QString colouredName(const PlottedCurve &plotted)
 }
 
 // "the blue hyperbola", with its equation where another curve on the plot
-// has the same colour and family.
+// has the same colour and family; two different curves whose equations
+// would read the same get the digits that tell them apart.
 QString curveName(const std::vector<PlottedCurve> &curves, std::size_t index)
 {
     const PlottedCurve &plotted = curves[index];
-    const bool alike = std::ranges::count_if(curves, [&](const PlottedCurve &other) {
-                           return other.colorName == plotted.colorName
-                                  && other.curve.equation == plotted.curve.equation;
-                       }) > 1;
-    return u"the "_s + colouredName(plotted) + (alike ? u' ' + writtenEquation(plotted.curve) : QString());
+    const auto alike = [&](const PlottedCurve &other) {
+        return other.colorName == plotted.colorName && other.curve.equation == plotted.curve.equation;
+    };
+    if (std::ranges::count_if(curves, alike) < 2)
+        return u"the "_s + colouredName(plotted);
+    constexpr int kMostDigits = 17;
+    int digits = 6;
+    const auto readsAlike = [&](const PlottedCurve &other) {
+        return alike(other) && other.curve != plotted.curve
+               && writtenEquation(other.curve, digits) == writtenEquation(plotted.curve, digits);
+    };
+    while (digits < kMostDigits && std::ranges::any_of(curves, readsAlike))
+        ++digits;
+    return u"the "_s + colouredName(plotted) + u' ' + writtenEquation(plotted.curve, digits);
 }
 
 // The curve's heading, what the window lost of it, and its features.
@@ -59,42 +69,78 @@ QStringList curveLines(const PlottedCurve &plotted)
     return lines;
 }
 
-QString points(const std::vector<QPointF> &points)
+// "meet at (-1, 1) and touch at (2, 4)"
+QString meetingPoints(const CurveMeeting &meeting)
 {
-    QStringList written;
-    for (QPointF point : points)
-        written << writtenPoint(point);
-    return listed(written);
+    const QStringList written = writtenPoints(meeting.points);
+    QStringList crossing, touching;
+    for (std::size_t i = 0; i < meeting.points.size(); ++i) {
+        const bool touches = std::ranges::find(meeting.touching, meeting.points[i]) != meeting.touching.end();
+        (touches ? touching : crossing) << written[i];
+    }
+    QStringList how;
+    if (!crossing.isEmpty())
+        how << u"meet at "_s + listed(crossing);
+    if (!touching.isEmpty())
+        how << u"touch at "_s + listed(touching);
+    return how.join(u" and "_s);
+}
+
+// The sentence for a pair that does not meet on the grid, when there is
+// more to say than that: why they never meet, or where off the grid.
+QString apartLine(const std::vector<PlottedCurve> &curves, std::size_t i, std::size_t j, const CurveMeeting &meeting)
+{
+    const QString pair = capitalized(curveName(curves, i)) + u" and "_s + curveName(curves, j);
+    switch (meeting.apart) {
+    case CurveMeeting::Apart::Parallel:
+        return pair + u" never meet: they are parallel."_s;
+    case CurveMeeting::Apart::Asymptote: {
+        const bool lineFirst = curves[i].curve.equation != Equation::Hyperbola;
+        return capitalized(curveName(curves, lineFirst ? i : j)) + u" never meets "_s
+               + curveName(curves, lineFirst ? j : i) + u": the line is its asymptote."_s;
+    }
+    case CurveMeeting::Apart::Unsaid:
+        break;
+    }
+    if (meeting.nearGrid.empty())
+        return {};
+    return pair + u" do not meet on the grid: they meet at "_s + listed(writtenPoints(meeting.nearGrid))
+           + u", off the grid."_s;
 }
 
 // "The black line and the red parabola meet at (-1, 1) and (2, 4)." for
-// each pair that meets, then one sentence for those that do not.
+// each pair that meets, or that never meets for a reason, or meets near the
+// grid; then one sentence for the others that do not meet on the grid.
 QStringList meetingLines(const std::vector<PlottedCurve> &curves)
 {
     QStringList lines;
-    int apart = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> apart;
     for (std::size_t i = 0; i < curves.size(); ++i) {
         for (std::size_t j = i + 1; j < curves.size(); ++j) {
             const CurveMeeting meeting = whereCurvesMeet(curves[i].curve, curves[j].curve);
             const QString pair = curveName(curves, i) + u" and "_s + curveName(curves, j);
             if (!meeting.meets()) {
-                ++apart;
+                const QString line = apartLine(curves, i, j, meeting);
+                if (line.isEmpty())
+                    apart.emplace_back(i, j);
+                else
+                    lines << line;
                 continue;
             }
             QStringList how;
             if (meeting.sameCurve)
                 how << u"lie on top of each other"_s;
             for (const QLineF &run : meeting.runsTogether)
-                how << u"run together from "_s + writtenPoint(run.p1()) + u" to "_s + writtenPoint(run.p2());
+                how << u"run together from "_s + writtenExactPoint(run.p1()) + u" to "_s + writtenExactPoint(run.p2());
             if (!meeting.points.empty())
-                how << u"meet at "_s + points(meeting.points);
+                how << meetingPoints(meeting);
             lines << capitalized(pair) + u' ' + how.join(u", and "_s) + u'.';
         }
     }
-    if (apart == 1 && curves.size() == 2)
-        lines << capitalized(curveName(curves, 0)) + u" and "_s + curveName(curves, 1)
-                     + u" do not meet on the grid."_s;
-    else if (apart > 0)
+    if (apart.size() == 1)
+        lines << capitalized(curveName(curves, apart.front().first)) + u" and "_s
+                     + curveName(curves, apart.front().second) + u" do not meet on the grid."_s;
+    else if (!apart.empty())
         lines << (lines.isEmpty() ? u"No two curves meet on the grid."_s : u"No other two curves meet on the grid."_s);
     return lines;
 }
