@@ -256,7 +256,7 @@ void TestCurveFeatures::nothingDrawn_data()
     QTest::newRow("line, slope typed too large") << line(kInf, 0) << NothingDrawn::TooLarge;
     QTest::newRow("circle, centre typed too large") << circle(-kInf, 0, 1) << NothingDrawn::TooLarge;
     // b/a is not a number the sampling can use.
-    QTest::newRow("ellipse, b/a too large") << ellipse(1e-300, 1e300, 0, 0) << NothingDrawn::TooLarge;
+    QTest::newRow("ellipse, b/a too large") << ellipse(1e-300, 1e300, 0, 0) << NothingDrawn::TinyA;
 }
 
 void TestCurveFeatures::nothingDrawn()

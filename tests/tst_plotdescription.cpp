@@ -102,7 +102,7 @@ void TestPlotDescription::oneCurve_data()
         << press(parabola(-0.5, 0, 0))
         << lines({u"1 curve on the plot."_s, QString(), u"1. Black parabola: y = -0.5x²"_s, u"Opens downward."_s,
                   u"Vertex (0, 0), its highest point; axis of symmetry x = 0."_s, u"Focus (0, -0.5)."_s,
-                  u"Touches the x axis at (0, 0); crosses the y axis at (0, 0)."_s,
+                  u"Passes through the origin, touching the x axis there."_s,
                   u"Enters the grid at (-4.9, -12) and leaves it at (4.9, -12)."_s});
     QTest::newRow("parabola, vertex below the grid")
         << press(parabola(1, 0, -20))
@@ -166,12 +166,12 @@ void TestPlotDescription::oneCurve_data()
                   u"Lies wholly on the grid."_s});
     QTest::newRow("ellipse, b = 0")
         << press(ellipse(2, 0, 1, 0))
-        << lines({u"1 curve on the plot."_s, QString(), u"1. Black ellipse: (x - 1)²/2² + y²/0² = 1"_s,
+        << lines({u"1 curve on the plot."_s, QString(), u"1. Black ellipse: undefined, since b = 0; drawn as y = 0 for -1 ≤ x ≤ 3"_s,
                   u"Flattened into a segment along y = 0, since b = 0."_s, u"Ends (-1, 0) and (3, 0); centre (1, 0)."_s,
                   u"Lies along the x axis; crosses the y axis at (0, 0)."_s, u"Lies wholly on the grid."_s});
     QTest::newRow("ellipse, a = 0") << press(ellipse(0, 2, 0, 0), u"black"_s, false)
                                     << lines({u"1 curve on the plot."_s, QString(),
-                                              u"1. Black ellipse: x²/0² + y²/2² = 1"_s,
+                                              u"1. Black ellipse: undefined, since a = 0"_s,
                                               u"Nothing is drawn, since a is 0."_s});
     // The sampled x step past it: the point file holds no point.
     QTest::newRow("ellipse, between the samples")
@@ -196,14 +196,14 @@ void TestPlotDescription::oneCurve_data()
                   u"Crosses the edge of the grid at (-9.33, -12), (-8.34, 11), (2.34, 11) and (3.33, -12)."_s});
     QTest::newRow("hyperbola, b = 0")
         << press(hyperbola(2, 0, 0, 1))
-        << lines({u"1 curve on the plot."_s, QString(), u"1. Black hyperbola: x²/2² - (y - 1)²/0² = 1"_s,
+        << lines({u"1 curve on the plot."_s, QString(), u"1. Black hyperbola: undefined, since b = 0; drawn as y = 1 for x ≤ -2 and x ≥ 2"_s,
                   u"Flattened into two rays along y = 1, since b = 0, one to the left and one to the right."_s,
                   u"They start at (-2, 1) and (2, 1); centre (0, 1)."_s,
                   u"Does not meet the x axis; does not meet the y axis."_s,
                   u"Crosses the edge of the grid at (-15, 1) and (15, 1)."_s});
     QTest::newRow("line, slope typed too large")
         << press(line(kInf, 1), u"black"_s, false)
-        << lines({u"1 curve on the plot."_s, QString(), u"1. Black line: y = ∞x + 1"_s,
+        << lines({u"1 curve on the plot."_s, QString(), u"1. Black line: y = mx + 1, where m is too large to plot"_s,
                   u"Nothing is drawn, since a number is too large to plot."_s});
 }
 
@@ -310,10 +310,10 @@ void TestPlotDescription::changes_data()
     QTest::newRow("cubic, a changes sign")
         << cubic(1, 0, 0) << cubic(-1, 0, 0) << QStringList{u"a from 1 to -1: the cubic now falls instead of rising"_s};
     QTest::newRow("cubic, a grows") << cubic(1, 0, 0) << cubic(4, 0, 0)
-                                    << QStringList{u"a from 1 to 4: the cubic is steeper"_s};
+                                    << QStringList{u"a from 1 to 4: the cubic is stretched vertically"_s};
     QTest::newRow("cubic, a shrinks, turning over")
         << cubic(-2, 0, 0) << cubic(0.5, 0, 0)
-        << QStringList{u"a from -2 to 0.5: the cubic now rises instead of falling and is flatter"_s};
+        << QStringList{u"a from -2 to 0.5: the cubic now rises instead of falling and is squashed vertically"_s};
     QTest::newRow("cubic, a to 0") << cubic(1, 0, 2) << cubic(0, 0, 2)
                                    << QStringList{u"a from 1 to 0: the cubic flattens into the horizontal line y = 2"_s};
     QTest::newRow("cubic, a from 0")
@@ -440,11 +440,11 @@ void TestPlotDescription::wholePlot()
     QCOMPARE(describePlot(plot),
              lines({u"r from 1 to 3: the circle is larger, radius 3 instead of 1."_s, QString(),
                     u"4 curves on the plot, in the order plotted."_s, QString(), u"1. Black line: y = x"_s,
-                    u"Rising, slope 1."_s, u"Crosses the x axis at (0, 0); crosses the y axis at (0, 0)."_s,
+                    u"Rising, slope 1."_s, u"Passes through the origin."_s,
                     u"Enters the grid at (-12, -12) and leaves it at (11, 11)."_s, QString(),
                     u"2. Red parabola: y = x²"_s, u"Opens upward."_s,
                     u"Vertex (0, 0), its lowest point; axis of symmetry x = 0."_s, u"Focus (0, 0.25)."_s,
-                    u"Touches the x axis at (0, 0); crosses the y axis at (0, 0)."_s,
+                    u"Passes through the origin, touching the x axis there."_s,
                     u"Enters the grid at (-3.32, 11) and leaves it at (3.32, 11)."_s, QString(),
                     u"3. Blue circle: x² + (y - 5)² = 1²"_s, u"Centre (0, 5), radius 1."_s,
                     u"Leftmost point (-1, 5); rightmost point (1, 5); highest point (0, 6); lowest point (0, 4)."_s,
@@ -475,7 +475,7 @@ void TestPlotDescription::samePressIsListedOnce()
     QStringList described = describePlot(plot).split(u'\n');
     QCOMPARE(described.first(), u"b from 2 to 0: the line moves 2 down, crossing the y axis at (0, 0)."_s);
     QCOMPARE(described[2], u"2 curves on the plot, in the order plotted."_s);
-    QCOMPARE(described.last(), u"The black line y = x and the black line y = x + 2 do not meet on the grid."_s);
+    QCOMPARE(described.last(), u"The black line y = x and the black line y = x + 2 never meet: they are parallel."_s);
 
     plot.add(press(line(1, 0), u"red"_s));
     QCOMPARE(plot.curves().size(), 3u);
@@ -529,9 +529,9 @@ void TestPlotDescription::whereCurvesMeet_data()
 
     QTest::newRow("two that do not meet")
         << QList{press(line(0, 1)), press(line(0, 2), u"red"_s)}
-        << QStringList{u"The black line and the red line do not meet on the grid."_s};
+        << QStringList{u"The black line and the red line never meet: they are parallel."_s};
     QTest::newRow("none of three meet")
-        << QList{press(line(0, 1)), press(line(0, 2), u"red"_s), press(circle(5, 5, 1), u"blue"_s)}
+        << QList{press(line(0, -5)), press(circle(5, 5, 1), u"red"_s), press(circle(-5, 5, 1), u"blue"_s)}
         << QStringList{u"No two curves meet on the grid."_s};
     QTest::newRow("all meet")
         << QList{press(line(1, 0)), press(line(-1, 0), u"red"_s), press(line(0, 0), u"blue"_s)}

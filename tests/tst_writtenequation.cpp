@@ -54,8 +54,8 @@ void TestWrittenEquation::writtenNumber_data()
     QTest::newRow("exponent with decimals") << -2.5e20 << u"-2.5E+20"_s;
     QTest::newRow("huge") << 1e300 << u"1E+300"_s;
     QTest::newRow("largest double") << std::numeric_limits<double>::max() << u"1.8E+308"_s;
-    QTest::newRow("infinity") << kInf << u"∞"_s;
-    QTest::newRow("minus infinity") << -kInf << u"-∞"_s;
+    QTest::newRow("infinity") << kInf << u"too large to plot"_s;
+    QTest::newRow("minus infinity") << -kInf << u"too large to plot"_s;
 }
 
 void TestWrittenEquation::writtenNumber()
@@ -71,14 +71,14 @@ void TestWrittenEquation::writtenParameter_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("as a number: two decimals") << 1.0 / 3 << u"0.33"_s;
+    QTest::newRow("a third, to 6 significant digits") << 1.0 / 3 << u"0.333333"_s;
     QTest::newRow("as a number: zero") << -0.0 << u"0"_s;
     QTest::newRow("as a number: huge") << -1e300 << u"-1E+300"_s;
     QTest::newRow("a thousandth") << 0.001 << u"0.001"_s;
-    QTest::newRow("two significant digits") << -0.00423 << u"-0.0042"_s;
+    QTest::newRow("three significant digits") << -0.00423 << u"-0.00423"_s;
     QTest::newRow("tiny, in exponent form") << 4.2e-5 << u"4.2E-5"_s;
     QTest::newRow("far below a pixel") << 1e-20 << u"1E-20"_s;
-    QTest::newRow("just at two decimals") << 0.005 << u"0.01"_s;
+    QTest::newRow("at two decimals, kept") << 0.005 << u"0.005"_s;
 }
 
 void TestWrittenEquation::writtenParameter()
@@ -103,12 +103,12 @@ void TestWrittenEquation::writtenEquation_data()
     QTest::newRow("line") << line(2, 1) << u"y = 2x + 1"_s;
     QTest::newRow("line, default") << line(1, 0) << u"y = x"_s;
     QTest::newRow("line, slope -1, below") << line(-1, -2.5) << u"y = -x - 2.5"_s;
-    QTest::newRow("line, slope a third") << line(1.0 / 3, 0) << u"y = 0.33x"_s;
+    QTest::newRow("line, slope a third") << line(1.0 / 3, 0) << u"y = 0.333333x"_s;
     QTest::newRow("line, tiny slope") << line(0.001, 4) << u"y = 0.001x + 4"_s;
     QTest::newRow("line, horizontal") << line(0, -3) << u"y = -3"_s;
     QTest::newRow("line, the x axis") << line(0, 0) << u"y = 0"_s;
     QTest::newRow("line, huge slope") << line(1e300, 0) << u"y = 1E+300x"_s;
-    QTest::newRow("line, slope typed too large") << line(kInf, 1) << u"y = ∞x + 1"_s;
+    QTest::newRow("line, slope typed too large") << line(kInf, 1) << u"y = mx + 1, where m is too large to plot"_s;
 
     QTest::newRow("parabola") << parabola(2, 1, 3) << u"y = 2(x - 1)² + 3"_s;
     QTest::newRow("parabola, default") << parabola(1, 0, 0) << u"y = x²"_s;
@@ -127,7 +127,7 @@ void TestWrittenEquation::writtenEquation_data()
     QTest::newRow("ellipse") << ellipse(3, 2, 1, -1) << u"(x - 1)²/3² + (y + 1)²/2² = 1"_s;
     QTest::newRow("ellipse, default") << ellipse(1, 2, 0, 0) << u"x²/1² + y²/2² = 1"_s;
     QTest::newRow("ellipse, negative a") << ellipse(-1.5, 2, 0, 0) << u"x²/(-1.5)² + y²/2² = 1"_s;
-    QTest::newRow("ellipse, a = 0") << ellipse(0, 2, 0, 0) << u"x²/0² + y²/2² = 1"_s;
+    QTest::newRow("ellipse, a = 0") << ellipse(0, 2, 0, 0) << u"undefined, since a = 0"_s;
 
     QTest::newRow("hyperbola") << hyperbola(1, 2, -3, 0.5) << u"(x + 3)²/1² - (y - 0.5)²/2² = 1"_s;
     QTest::newRow("hyperbola, default") << hyperbola(1, 2, 0, 0) << u"x²/1² - y²/2² = 1"_s;

@@ -228,17 +228,29 @@ public:
                 m_meeting.nearGrid.push_back(found.point);
             }
         }
-        // Points this close were kept once: an exact order is enough.
-        const auto byXThenY = [](QPointF p) { return std::pair(p.x(), p.y()); };
-        std::ranges::sort(m_meeting.points, {}, byXThenY);
-        std::ranges::sort(m_meeting.touching, {}, byXThenY);
-        std::ranges::sort(m_meeting.nearGrid, {}, byXThenY);
+        for (std::vector<QPointF> *points : {&m_meeting.points, &m_meeting.touching, &m_meeting.nearGrid})
+            inOrder(*points);
         if (!m_meeting.meets() && m_meeting.nearGrid.empty())
             m_meeting.apart = whyApart();
         return m_meeting;
     }
 
 private:
+    // In order of x, and of y where x is the same but for rounding (the two
+    // points of one x on the halves of a conic): sorted exactly by x, then
+    // each run of neighbours closer than kSamePlace sorted by y.
+    static void inOrder(std::vector<QPointF> &points)
+    {
+        std::ranges::sort(points, {}, [](QPointF p) { return std::pair(p.x(), p.y()); });
+        for (auto run = points.begin(); run != points.end();) {
+            auto end = std::next(run);
+            while (end != points.end() && end->x() - std::prev(end)->x() <= kSamePlace)
+                ++end;
+            std::ranges::sort(run, end, {}, [](QPointF p) { return p.y(); });
+            run = end;
+        }
+    }
+
     struct Found {
         QPointF point;
         bool touches;

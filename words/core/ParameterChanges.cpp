@@ -22,9 +22,14 @@ QString letterOf(Equation equation, int index)
 // that "a from 1 to 1.001" does not read as no change.
 std::pair<QString, QString> writtenPair(double before, double after)
 {
-    const QString shortBefore = writtenParameter(before);
-    const QString shortAfter = writtenParameter(after);
-    if (shortBefore != shortAfter)
+    const auto written = [](double value) {
+        if (!std::isinf(value))
+            return writtenParameter(value);
+        return (value < 0 ? u"a negative number "_s : u"a number "_s) + kTooLargeToPlot;
+    };
+    const QString shortBefore = written(before);
+    const QString shortAfter = written(after);
+    if (shortBefore != shortAfter || !std::isfinite(before) || !std::isfinite(after))
         return {shortBefore, shortAfter};
     return {formatNumber(before), formatNumber(after)};
 }

@@ -43,7 +43,7 @@ QString curveName(const std::vector<PlottedCurve> &curves, std::size_t index)
     };
     if (std::ranges::count_if(curves, alike) < 2)
         return u"the "_s + colouredName(plotted);
-    constexpr int kMostDigits = 17;
+    constexpr int kMostDigits = 15; // what a double holds for sure
     int digits = 6;
     const auto readsAlike = [&](const PlottedCurve &other) {
         return alike(other) && other.curve != plotted.curve

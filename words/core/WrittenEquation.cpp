@@ -134,8 +134,9 @@ QString atDecimals(double value, int decimals)
 
 // Below this, two decimals keep at most one significant digit, or none.
 constexpr double kBelowTwoDecimals = 0.01;
-// More significant digits than these tell nothing of a double.
-constexpr int kMostDecimals = 17;
+// The significant digits a double holds for sure, as the program shows
+// numbers elsewhere.
+constexpr int kMostDigits = kPlainDigits;
 
 // How many decimals a computed coordinate needs: two, or two significant
 // digits when it is below 0.01 and not 0.
@@ -276,7 +277,7 @@ QStringList writtenPoints(const std::vector<QPointF> &points)
                 for (int axis : {0, 1}) {
                     const double p = axis == 0 ? points[i].x() : points[i].y();
                     const double q = axis == 0 ? points[j].x() : points[j].y();
-                    const int most = kMostDecimals - std::min(decimalOf(p).point, decimalOf(q).point);
+                    const int most = kMostDigits - std::min(decimalOf(p).point, decimalOf(q).point);
                     if (p != q && std::max(decimals[i][axis], decimals[j][axis]) < most) {
                         decimals[i][axis] = decimals[j][axis] = std::max(decimals[i][axis], decimals[j][axis]) + 1;
                         more = true;
