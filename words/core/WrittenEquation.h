@@ -39,8 +39,9 @@ QString writtenExactPoint(QPointF point);
 
 // A number the learner typed, or one computed from those alone (a slope, a
 // step): up to 6 significant digits, trailing zeros dropped ("4.003",
-// "0.333333", "4.2E-5"); whole numbers of up to 15 digits in plain digits,
-// other numbers from a million on in exponent form ("1.23457E+8").
+// "0.333333", "4.2E-5"); a whole number those digits write exactly in plain
+// digits up to 15 of them ("2500000000"), other numbers from a million on in
+// exponent form ("1.23457E+8").
 QString writtenParameter(double value, int significantDigits = 6);
 
 // The curve's equation with the learner's numbers, as writtenParameter
