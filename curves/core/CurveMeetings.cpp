@@ -112,8 +112,8 @@ std::vector<double> lineMeetsConic(const CurvePiece &line, const CurvePiece &hal
 template <typename F>
 class RootFinder {
 public:
-    RootFinder(F f, double low, double high, std::function<double(double)> toleranceAt)
-        : m_f(std::move(f)), m_low(low), m_high(high), m_tolerance(std::move(toleranceAt))
+    RootFinder(F f, F slope, double low, double high, std::function<double(double)> toleranceAt)
+        : m_f(std::move(f)), m_slope(std::move(slope)), m_low(low), m_high(high), m_tolerance(std::move(toleranceAt))
     {
     }
 
@@ -137,11 +137,17 @@ public:
             if (isZero(xs[end]))
                 m_roots.push_back(xs[end]);
         }
+        // A value within rounding of zero is zero: its sign says nothing,
+        // and taken at its word it would make a touch two crossings.
+        for (int i = 0; i <= kNodes; ++i) {
+            if (std::abs(values[i]) <= m_tolerance(xs[i]))
+                values[i] = 0;
+        }
         for (int i = 0; i < kNodes; ++i) {
             if (values[i] != 0 && values[i + 1] != 0 && (values[i] < 0) != (values[i + 1] < 0))
                 m_roots.push_back(bisect(xs[i], xs[i + 1]));
             else if (i > 0 && values[i] == 0)
-                m_roots.push_back(xs[i]);
+                m_roots.push_back(atZeroNode(xs[i - 1], xs[i], xs[i + 1], values[i - 1], values[i + 1]));
             else if (i > 0 && sameSign(values[i - 1], values[i]) && sameSign(values[i], values[i + 1])
                      && std::abs(values[i]) < std::abs(values[i - 1])
                      && std::abs(values[i]) <= std::abs(values[i + 1]))
@@ -187,14 +193,49 @@ private:
         }
         const double lowest = (a + b) / 2;
         if (isZero(lowest)) {
-            m_roots.push_back(lowest);
+            m_roots.push_back(touchingPoint(low, high, lowest));
         } else if (height(lowest) < 0) {
             m_roots.push_back(bisect(low, lowest));
             m_roots.push_back(bisect(lowest, high));
         }
     }
 
+    // A node where f is zero but for rounding: the root near it, found from
+    // its neighbours, which cross or touch.
+    double atZeroNode(double before, double x, double after, double valueBefore, double valueAfter) const
+    {
+        if (valueBefore == 0 || valueAfter == 0)
+            return x;
+        if ((valueBefore < 0) != (valueAfter < 0))
+            return bisect(before, after);
+        return touchingPoint(before, after, x);
+    }
+
+    // Where f touches zero its slope crosses zero: f itself is lost in
+    // rounding over a stretch as wide as the square root of its precision,
+    // its slope is not.
+    double touchingPoint(double low, double high, double lowest) const
+    {
+        const double slopeLow = m_slope(low);
+        const double slopeHigh = m_slope(high);
+        if (!std::isfinite(slopeLow) || !std::isfinite(slopeHigh) || (slopeLow < 0) == (slopeHigh < 0))
+            return lowest;
+        const bool lowNegative = slopeLow < 0;
+        for (int i = 0; i < 200; ++i) {
+            const double middle = low + (high - low) / 2;
+            if (middle == low || middle == high)
+                break;
+            if ((m_slope(middle) < 0) == lowNegative)
+                low = middle;
+            else
+                high = middle;
+        }
+        const double x = low + (high - low) / 2;
+        return isZero(x) ? x : lowest;
+    }
+
     F m_f;
+    F m_slope;
     double m_low, m_high;
     std::function<double(double)> m_tolerance;
     std::vector<double> m_roots;
@@ -320,9 +361,10 @@ private:
         } else if (isPowerUpTo(q, 1) && p.kind != CurvePiece::Kind::Power) {
             xs = lineMeetsConic(q, p);
         } else {
-            const auto difference = [&p, &q](double x) { return p.y(x) - q.y(x); };
+            const std::function<double(double)> difference = [&p, &q](double x) { return p.y(x) - q.y(x); };
+            const std::function<double(double)> slope = [&p, &q](double x) { return p.slope(x) - q.slope(x); };
             const auto toleranceAt = [&p](double x) { return tolerance(p.y(x)); };
-            xs = RootFinder(difference, low, high, toleranceAt).roots();
+            xs = RootFinder(difference, slope, low, high, toleranceAt).roots();
         }
         for (double x : xs)
             keep(p, q, x, low, high);
