@@ -49,6 +49,8 @@ private slots:
     void nothingPlotted();
     void oneCurve_data();
     void oneCurve();
+    void saysWhatIsTrue_data();
+    void saysWhatIsTrue();
     void plottedSentence_data();
     void plottedSentence();
     void changes_data();
@@ -241,8 +243,65 @@ void TestPlotDescription::plottedSentence_data()
         << u"Black ellipse: nothing is drawn, since it falls between the x values the plot samples"_s;
     QTest::newRow("hyperbola") << press(hyperbola(1, 2, 0, 0), u"blue"_s)
                                << u"Blue hyperbola plotted: opens left and right, centre (0, 0)"_s;
+    QTest::newRow("circle around the grid") << press(circle(0, 0, 100))
+                                            << u"Black circle plotted: centre (0, 0), radius 100, surrounds the grid"_s;
     QTest::newRow("hyperbola, b = 0") << press(hyperbola(1, 0, 0, 2))
                                       << u"Black hyperbola plotted: flattened into two rays along y = 2"_s;
+}
+
+// One sentence of a curve's description, for each rule of what the words
+// may and may not say: each row's sentence is among its lines.
+void TestPlotDescription::saysWhatIsTrue_data()
+{
+    QTest::addColumn<PlottedCurve>("plotted");
+    QTest::addColumn<QString>("sentence");
+
+    // Computed points keep what two decimals would lose.
+    QTest::newRow("an intercept not moved onto an axis")
+        << press(line(400, 2)) << u"Crosses the x axis at (-0.005, 0); crosses the y axis at (0, 2)."_s;
+    QTest::newRow("a point not moved onto the x axis")
+        << press(parabola(1, 0, 0.004)) << u"Does not meet the x axis; crosses the y axis at (0, 0.004)."_s;
+    // x = 5 ± 0.001.
+    QTest::newRow("two intercepts told apart")
+        << press(parabola(1, 5, -0.000001)) << u"Crosses the x axis at (4.999, 0) and (5.001, 0); crosses the y axis at (0, 25), off the grid."_s;
+    QTest::newRow("a half as typed")
+        << press(parabola(1, -1.005, 1)) << u"Vertex (-1.01, 1), its lowest point; axis of symmetry x = -1.005."_s;
+
+    // One point, said once.
+    QTest::newRow("a circle reaching the grid's edge")
+        << press(circle(16, 3, 1)) << u"Touches the edge of the grid at (15, 3)."_s;
+    QTest::newRow("a line through a corner") << press(line(1, 26)) << u"Touches the grid only at its corner (-15, 11)."_s;
+    QTest::newRow("a parabola touching the edge from below")
+        << press(parabola(-1, 0, -12)) << u"Touches the edge of the grid at (0, -12)."_s;
+    QTest::newRow("a line through the origin") << press(line(2, 0)) << u"Passes through the origin."_s;
+    QTest::newRow("a cubic through the origin") << press(cubic(1, 0, 0)) << u"Passes through the origin."_s;
+    // y = x² - 2x.
+    QTest::newRow("through the origin and across again")
+        << press(parabola(1, 1, -1)) << u"Passes through the origin; crosses the x axis also at (2, 0)."_s;
+    QTest::newRow("a circle around the grid") << press(circle(0, 0, 100)) << u"Surrounds the grid."_s;
+    QTest::newRow("an ellipse around the grid") << press(ellipse(40, 30, 1, 1)) << u"Surrounds the grid."_s;
+    QTest::newRow("a circle beside the grid") << press(circle(40, 0, 10)) << u"Lies wholly off the grid."_s;
+    QTest::newRow("a circle too small to tell its points apart")
+        << press(circle(5, 5, 1e-300))
+        << u"So small that its leftmost, rightmost, highest and lowest points are one point, (5, 5)."_s;
+    QTest::newRow("an ellipse too small to tell its points apart")
+        << press(ellipse(1e-300, 2e-300, 3, 3)) << u"Vertices both at (3, 3); co-vertices both at (3, 3)."_s;
+
+    // Words for the shape.
+    QTest::newRow("a tiny a is not too large")
+        << press(hyperbola(4.9e-324, 2, 0, 0), u"black"_s, false)
+        << u"Nothing is drawn, since a is so small beside b that b/a is too large to plot."_s;
+    QTest::newRow("a circle with a negative radius")
+        << press(circle(1, 1, -2), u"black"_s, false) << u"Nothing is drawn, since the radius is not positive."_s;
+}
+
+void TestPlotDescription::saysWhatIsTrue()
+{
+    QFETCH(PlottedCurve, plotted);
+    QFETCH(QString, sentence);
+
+    const QStringList described = describedAlone(plotted).split(u'\n');
+    QVERIFY2(described.contains(sentence), qPrintable(described.join(u'\n')));
 }
 
 void TestPlotDescription::plottedSentence()
@@ -541,6 +600,36 @@ void TestPlotDescription::whereCurvesMeet_data()
     QTest::newRow("a segment along a line")
         << QList{press(ellipse(2, 0, 0, 8), u"green"_s), press(line(0, 8), u"green"_s)}
         << QStringList{u"The green ellipse and the green line run together from (-2, 8) to (2, 8)."_s};
+    QTest::newRow("touching") << QList{press(circle(0, 0, 4)), press(line(0, 4), u"red"_s)}
+                              << QStringList{u"The black circle and the red line touch at (0, 4)."_s};
+    // y = x² on x² + (y - 1)² = 1: y = 0, where they touch, or y = 1.
+    QTest::newRow("meeting and touching")
+        << QList{press(parabola(1, 0, 0)), press(circle(0, 1, 1), u"red"_s)}
+        << QStringList{u"The black parabola and the red circle meet at (-1, 1) and (1, 1) and touch at (0, 0)."_s};
+    QTest::newRow("parallel") << QList{press(line(1, 0)), press(line(1, 2), u"red"_s)}
+                              << QStringList{u"The black line and the red line never meet: they are parallel."_s};
+    QTest::newRow("a line on an asymptote")
+        << QList{press(hyperbola(1, 2, 0, 0)), press(line(2, 0), u"red"_s)}
+        << QStringList{u"The red line never meets the black hyperbola: the line is its asymptote."_s};
+    // x² - (2x + 1)²/4 = 1: x = -1.25.
+    QTest::newRow("a line beside an asymptote")
+        << QList{press(line(2, 1)), press(hyperbola(1, 2, 0, 0), u"red"_s)}
+        << QStringList{u"The black line and the red hyperbola meet at (-1.25, -1.5)."_s};
+    QTest::newRow("meeting just off the grid")
+        << QList{press(line(1, 0)), press(line(0, 16), u"red"_s)}
+        << QStringList{u"The black line and the red line do not meet on the grid: they meet at (16, 16), off the grid."_s};
+    QTest::newRow("meeting far off the grid")
+        << QList{press(line(1, 0)), press(line(0.5, 20), u"red"_s)}
+        << QStringList{u"The black line and the red line do not meet on the grid."_s};
+    // y = -x on (x - 10)² + (y + 10)² = 1: x = 10 ± √½.
+    QTest::newRow("three curves, exactly one pair apart")
+        << QList{press(line(1, 0)), press(line(-1, 0), u"red"_s), press(circle(10, -10, 1), u"blue"_s)}
+        << QStringList{u"The black line and the red line meet at (0, 0)."_s,
+                       u"The red line and the blue circle meet at (9.29, -9.29) and (10.71, -10.71)."_s,
+                       u"The black line and the blue circle do not meet on the grid."_s};
+    QTest::newRow("two curves that would read the same")
+        << QList{press(line(1.0000001, 0)), press(line(1, 0))}
+        << QStringList{u"The black line y = 1.0000001x and the black line y = x meet at (0, 0)."_s};
     QTest::newRow("a curve that draws nothing")
         << QList{press(circle(0, 0, -1), u"black"_s, false), press(line(1, 0), u"red"_s)}
         << QStringList{u"The black circle and the red line do not meet on the grid."_s};

@@ -153,6 +153,14 @@ public:
                      && std::abs(values[i]) <= std::abs(values[i + 1]))
                 dip(xs[i - 1], xs[i + 1], values[i] < 0 ? -1 : 1);
         }
+        // The search finds a root to within rounding of the range it spans:
+        // one as close to 0 as that is 0, not a number a learner would
+        // read as lying off the axis.
+        const double rounding = 1e-14 * std::max(std::abs(m_low), std::abs(m_high));
+        for (double &root : m_roots) {
+            if (std::abs(root) <= rounding)
+                root = 0;
+        }
         return m_roots;
     }
 
