@@ -20,7 +20,7 @@ QStringList listing(const CurveMeeting &meeting)
     for (const QLineF &run : meeting.runsTogether)
         lines << u"runs together "_s + hundredths(run.p1()) + u" to "_s + hundredths(run.p2());
     for (QPointF p : meeting.points) {
-        const bool touches = std::ranges::find(meeting.touching, p) != meeting.touching.end();
+        const bool touches = std::ranges::any_of(meeting.touching, [p](QPointF t) { return t.x() == p.x() && t.y() == p.y(); });
         lines << hundredths(p) + (touches ? u" touches"_s : QString());
     }
     for (QPointF p : meeting.nearGrid)

@@ -51,6 +51,7 @@ private slots:
     void oneCurve();
     void saysWhatIsTrue_data();
     void saysWhatIsTrue();
+    void curvesThatWouldReadTheSameAreToldApart();
     void plottedSentence_data();
     void plottedSentence();
     void changes_data();
@@ -302,6 +303,20 @@ void TestPlotDescription::saysWhatIsTrue()
 
     const QStringList described = describedAlone(plotted).split(u'\n');
     QVERIFY2(described.contains(sentence), qPrintable(described.join(u'\n')));
+}
+
+// Two lines whose slopes agree to 6 significant digits: the headings keep
+// the digits that tell them apart, and no more.
+void TestPlotDescription::curvesThatWouldReadTheSameAreToldApart()
+{
+    PlottedCurves plot;
+    plot.add(press(line(1.0000001, 0)));
+    plot.add(press(line(1, 0), u"red"_s));
+    plot.add(press(line(2.0000001, 0), u"blue"_s));
+    const QStringList described = describePlot(plot).split(u'\n');
+    QVERIFY(described.contains(u"1. Black line: y = 1.0000001x"_s));
+    QVERIFY(described.contains(u"2. Red line: y = x"_s));
+    QVERIFY(described.contains(u"3. Blue line: y = 2x"_s));
 }
 
 void TestPlotDescription::plottedSentence()

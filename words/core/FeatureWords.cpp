@@ -80,7 +80,7 @@ QString throughOrigin(const CurveFeatures &features)
                           : u"passes through the origin"_s};
     for (FeatureKind kind : {FeatureKind::XIntercept, FeatureKind::YIntercept}) {
         std::vector<QPointF> others = pointsOf(features, kind);
-        std::erase(others, QPointF(0, 0));
+        std::erase_if(others, [](QPointF p) { return exactlyEqual(p, {0, 0}); });
         if (!others.empty())
             parts << u"crosses the "_s + (kind == FeatureKind::XIntercept ? u"x"_s : u"y"_s) + u" axis also at "_s
                          + placed(others);
@@ -92,7 +92,7 @@ QString axesSentence(const CurveFeatures &features)
 {
     const auto atOrigin = [&features](FeatureKind kind) {
         const std::vector<QPointF> points = pointsOf(features, kind);
-        return std::ranges::find(points, QPointF(0, 0)) != points.end();
+        return std::ranges::any_of(points, [](QPointF p) { return exactlyEqual(p, {0, 0}); });
     };
     if (!features.alongXAxis && atOrigin(FeatureKind::XIntercept) && atOrigin(FeatureKind::YIntercept))
         return throughOrigin(features);
@@ -184,13 +184,13 @@ bool coincide(const CurveFeatures &features, std::initializer_list<FeatureKind> 
         const std::vector<QPointF> some = pointsOf(features, kind);
         all.insert(all.end(), some.begin(), some.end());
     }
-    return all.size() > 1 && std::ranges::all_of(all, [&](QPointF p) { return p == all.front(); });
+    return all.size() > 1 && std::ranges::all_of(all, [&](QPointF p) { return exactlyEqual(p, all.front()); });
 }
 
 // "vertices (-1, 0) and (1, 0)", or "vertices both at (5, 0)" when they coincide.
 QString labelledOnce(const QString &label, const std::vector<QPointF> &points)
 {
-    if (points.size() > 1 && std::ranges::all_of(points, [&](QPointF p) { return p == points.front(); }))
+    if (points.size() > 1 && std::ranges::all_of(points, [&](QPointF p) { return exactlyEqual(p, points.front()); }))
         return label + (points.size() == 2 ? u" both at "_s : u" all at "_s) + placed(points.front());
     return points.empty() ? QString() : label + u' ' + placed(points);
 }

@@ -32,9 +32,25 @@ QString colouredName(const PlottedCurve &plotted)
     return plotted.colorName + u' ' + familyName(plotted.curve.equation);
 }
 
+// The significant digits the curve's equation needs so that no other curve
+// on the plot of its family reads the same: 6, or more up to the 15 a
+// double holds for sure.
+int equationDigits(const std::vector<PlottedCurve> &curves, std::size_t index)
+{
+    constexpr int kMostDigits = 15;
+    const Curve &curve = curves[index].curve;
+    int digits = 6;
+    const auto readsAlike = [&](const PlottedCurve &other) {
+        return other.curve.equation == curve.equation && other.curve != curve
+               && writtenEquation(other.curve, digits) == writtenEquation(curve, digits);
+    };
+    while (digits < kMostDigits && std::ranges::any_of(curves, readsAlike))
+        ++digits;
+    return digits;
+}
+
 // "the blue hyperbola", with its equation where another curve on the plot
-// has the same colour and family; two different curves whose equations
-// would read the same get the digits that tell them apart.
+// has the same colour and family.
 QString curveName(const std::vector<PlottedCurve> &curves, std::size_t index)
 {
     const PlottedCurve &plotted = curves[index];
@@ -43,22 +59,14 @@ QString curveName(const std::vector<PlottedCurve> &curves, std::size_t index)
     };
     if (std::ranges::count_if(curves, alike) < 2)
         return u"the "_s + colouredName(plotted);
-    constexpr int kMostDigits = 15; // what a double holds for sure
-    int digits = 6;
-    const auto readsAlike = [&](const PlottedCurve &other) {
-        return alike(other) && other.curve != plotted.curve
-               && writtenEquation(other.curve, digits) == writtenEquation(plotted.curve, digits);
-    };
-    while (digits < kMostDigits && std::ranges::any_of(curves, readsAlike))
-        ++digits;
-    return u"the "_s + colouredName(plotted) + u' ' + writtenEquation(plotted.curve, digits);
+    return u"the "_s + colouredName(plotted) + u' ' + writtenEquation(plotted.curve, equationDigits(curves, index));
 }
 
 // The curve's heading, what the window lost of it, and its features.
-QStringList curveLines(const PlottedCurve &plotted)
+QStringList curveLines(const PlottedCurve &plotted, int digits = 6)
 {
     const CurveFeatures features = curveFeatures(plotted.curve);
-    QStringList lines{capitalized(colouredName(plotted)) + u": "_s + writtenEquation(plotted.curve)};
+    QStringList lines{capitalized(colouredName(plotted)) + u": "_s + writtenEquation(plotted.curve, digits)};
     if (plotted.erased)
         lines << u"Part of it erased between x = %1 and x = %2; plot again to restore."_s.arg(
             writtenNumber(plotted.erased->first), writtenNumber(plotted.erased->second));
@@ -75,7 +83,8 @@ QString meetingPoints(const CurveMeeting &meeting)
     const QStringList written = writtenPoints(meeting.points);
     QStringList crossing, touching;
     for (std::size_t i = 0; i < meeting.points.size(); ++i) {
-        const bool touches = std::ranges::find(meeting.touching, meeting.points[i]) != meeting.touching.end();
+        const bool touches = std::ranges::any_of(
+            meeting.touching, [&](QPointF p) { return exactlyEqual(p, meeting.points[i]); });
         (touches ? touching : crossing) << written[i];
     }
     QStringList how;
@@ -180,7 +189,7 @@ QString describePlot(const PlottedCurves &plot)
     lines << (curves.size() == 1 ? u"1 curve on the plot."_s
                                  : QString::number(curves.size()) + u" curves on the plot, in the order plotted."_s);
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        QStringList curve = curveLines(curves[i]);
+        QStringList curve = curveLines(curves[i], equationDigits(curves, i));
         curve.front().prepend(QString::number(i + 1) + u". "_s);
         lines << QString() << curve;
     }

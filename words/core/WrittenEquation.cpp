@@ -272,13 +272,16 @@ QStringList writtenPoints(const std::vector<QPointF> &points)
     // they differ, until they write differently.
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (std::size_t j = i + 1; j < points.size(); ++j) {
-            while (points[i] != points[j] && written(i) == written(j)) {
+            while (!exactlyEqual(points[i], points[j]) && written(i) == written(j)) {
                 bool more = false;
                 for (int axis : {0, 1}) {
                     const double p = axis == 0 ? points[i].x() : points[i].y();
                     const double q = axis == 0 ? points[j].x() : points[j].y();
-                    const int most = kMostDigits - std::min(decimalOf(p).point, decimalOf(q).point);
-                    if (p != q && std::max(decimals[i][axis], decimals[j][axis]) < most) {
+                    const int most = std::isfinite(p) && std::isfinite(q)
+                                         ? kMostDigits - std::min(decimalOf(p).point, decimalOf(q).point)
+                                         : 0;
+                    if (p != q && std::isfinite(p) && std::isfinite(q)
+                        && std::max(decimals[i][axis], decimals[j][axis]) < most) {
                         decimals[i][axis] = decimals[j][axis] = std::max(decimals[i][axis], decimals[j][axis]) + 1;
                         more = true;
                     }

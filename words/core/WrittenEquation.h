@@ -14,6 +14,10 @@
 // (its shortest form that reads back as itself), halves away from zero as
 // taught: -1.005 is "-1.01", as 0.125 is "0.13".
 
+// The same point to the last bit. (QPointF's == forgives differences of a
+// millionth of a millionth, which the words here must tell apart.)
+inline bool exactlyEqual(QPointF p, QPointF q) { return p.x() == q.x() && p.y() == q.y(); }
+
 // Said for a number too large to be finite, wherever a number would be.
 inline const QString kTooLargeToPlot = QStringLiteral("too large to plot");
 
