@@ -187,6 +187,7 @@ void TestWrittenEquation::writtenEquation_data()
     QTest::newRow("learner's digits: a factor next to 1") << cubic(1.00001, 0, 0) << u"y = 1.00001x³"_s;
     QTest::newRow("learner's digits: 6 at most") << circle(0, 0, 1.0000001) << u"x² + y² = 1²"_s;
     QTest::newRow("learner's digits: tiny") << line(1e-5, 0) << u"y = 1E-5x"_s;
+    QTest::newRow("learner's digits: a tiny square") << hyperbola(4.9e-324, 2, 0, 0) << u"x²/(5E-324)² - y²/2² = 1"_s;
     QTest::newRow("learner's digits: many, rounded") << line(1234567, 0) << u"y = 1.23457E+6x"_s;
     QTest::newRow("learner's digits: a round whole number") << line(2500000000, 0) << u"y = 2500000000x"_s;
     // Dividing by b = 0 has no answer: what is drawn instead.

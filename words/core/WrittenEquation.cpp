@@ -247,8 +247,13 @@ QString constant(const Written &w, const Written &magnitude)
     return w.value == 0 ? QString() : signedTerm(w, magnitude.text);
 }
 
-// A square of a number the learner typed, bracketed when negative: "2²", "(-2)²".
-QString squareOf(const Written &w) { return (w.negative() ? u'(' + w.text + u')' : w.text) + u'²'; }
+// A square of a number the learner typed, bracketed when negative or in
+// exponent form: "2²", "(-2)²", "(5E-324)²".
+QString squareOf(const Written &w)
+{
+    const bool bracketed = w.negative() || w.text.contains(u'E');
+    return (bracketed ? u'(' + w.text + u')' : w.text) + u'²';
+}
 
 } // namespace
 
