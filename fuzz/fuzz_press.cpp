@@ -185,15 +185,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    Curve curve;
-    switch (button) {
-    case Button::Line: curve = {Equation::Line, LineParameters{box[0], box[1]}}; break;
-    case Button::Parabola: curve = {Equation::Parabola, ParabolaParameters{box[0], box[1], box[2]}}; break;
-    case Button::Cubic: curve = {Equation::Cubic, CubicParameters{box[0], box[1], box[2]}}; break;
-    case Button::Ellipse: curve = {Equation::Ellipse, ConicParameters{box[0], box[1], box[2], box[3]}}; break;
-    case Button::Hyperbola: curve = {Equation::Hyperbola, ConicParameters{box[0], box[1], box[2], box[3]}}; break;
-    case Button::Circle: break;
-    }
+    const Equation equations[] = {Equation::Line, Equation::Parabola, Equation::Cubic, Equation::Ellipse,
+                                  Equation::Hyperbola, Equation::Circle};
+    const Curve curve = curveFromBoxes(equations[int(button)], box);
     SampleCurve(files, kPointFileName, curve);
     written.clear();
     checkPointFile(files.files.value(kPointFileName), expected, written);

@@ -30,13 +30,16 @@ PlotLegend::PlotLegend(const std::vector<Entry> &entries, double width)
     const double widest = width - kLineLength - kTextGap;
     double x = 0, row = 0;
     for (const Entry &entry : entries) {
-        const QString text = metrics.elidedText(entry.text, Qt::ElideRight, widest);
+        // The mark stays when the equation must be shortened.
+        const QString mark = entry.drawn ? QString() : QStringLiteral(" (not drawn)");
+        const QString text =
+            metrics.elidedText(entry.text, Qt::ElideRight, widest - metrics.horizontalAdvance(mark)) + mark;
         const double entryWidth = kLineLength + kTextGap + metrics.horizontalAdvance(text);
         if (x > 0 && x + entryWidth > width) {
             x = 0;
             ++row;
         }
-        m_placed.push_back({entry.pen, text, QPointF(x, row * rowHeight + metrics.ascent())});
+        m_placed.push_back({entry.pen, text, QPointF(x, row * rowHeight + metrics.ascent()), entry.drawn});
         x += entryWidth + kEntryGap;
     }
     m_height = (row + 1) * rowHeight + kMarginBelow;
@@ -49,8 +52,10 @@ void PlotLegend::paint(QPainter &painter, QPointF topLeft) const
     painter.setFont(m_font);
     const double middle = QFontMetricsF(m_font).xHeight() / 2;
     for (const Placed &entry : m_placed) {
-        painter.setPen(entry.pen);
-        painter.drawLine(entry.at - QPointF(0, middle), entry.at + QPointF(kLineLength, -middle));
+        if (entry.drawn) {
+            painter.setPen(entry.pen);
+            painter.drawLine(entry.at - QPointF(0, middle), entry.at + QPointF(kLineLength, -middle));
+        }
         painter.setPen(Qt::black);
         painter.drawText(entry.at + QPointF(kLineLength + kTextGap, 0), entry.text);
     }

@@ -11,12 +11,15 @@ class QPainter;
 
 // The legend under a picture's grid: for each curve, in the order plotted, a
 // short line drawn with the curve's own pen and the curve's equation after
-// it; left to right, in as many rows as the width asks for. In window pixels.
+// it; left to right, in as many rows as the width asks for. A curve that
+// draws nothing has no line, and "(not drawn)" after its equation. In window
+// pixels.
 class PlotLegend {
 public:
     struct Entry {
         QPen pen;
         QString text;
+        bool drawn = true;
     };
 
     PlotLegend(const std::vector<Entry> &entries, double width);
@@ -30,6 +33,7 @@ private:
         QPen pen;
         QString text; // shortened to fit the width, if it must be
         QPointF at;   // the left of the line, on the text's baseline
+        bool drawn;
     };
 
     QFont m_font;

@@ -1,5 +1,6 @@
 #include "pictures/PlotPicture.h"
 
+#include "curves/core/CurvePieces.h"
 #include "curves/core/PlotGrid.h"
 #include "curves/core/PlotMapping.h"
 #include "curves/core/VisibleCircle.h"
@@ -126,7 +127,8 @@ PlotPicture::PlotPicture(std::span<const PlottedCurve> curves, CurveInk ink)
           [&] {
               std::vector<PlotLegend::Entry> entries;
               for (std::size_t i = 0; i < curves.size(); ++i)
-                  entries.push_back({curvePen(curves[i], i, ink), writtenEquation(curves[i].curve)});
+                  entries.push_back({curvePen(curves[i], i, ink), writtenEquation(curves[i].curve),
+                                     !curvePieces(curves[i].curve).empty()});
               return entries;
           }(),
           gridArea().width())

@@ -10,19 +10,21 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <cmath>
 
-inline Curve line(double m, double b) { return {Equation::Line, LineParameters{m, b}}; }
-inline Curve parabola(double k, double a, double b) { return {Equation::Parabola, ParabolaParameters{k, a, b}}; }
-inline Curve cubic(double a, double h, double k) { return {Equation::Cubic, CubicParameters{a, h, k}}; }
-inline Curve circle(double h, double k, double r) { return {Equation::Circle, CircleParameters{h, k, r}}; }
+// The boxes in the order Curve.h gives them.
+inline Curve line(double m, double b) { return curveFromBoxes(Equation::Line, std::array{m, b}); }
+inline Curve parabola(double k, double a, double b) { return curveFromBoxes(Equation::Parabola, std::array{k, a, b}); }
+inline Curve cubic(double a, double h, double k) { return curveFromBoxes(Equation::Cubic, std::array{a, h, k}); }
+inline Curve circle(double h, double k, double r) { return curveFromBoxes(Equation::Circle, std::array{h, k, r}); }
 inline Curve ellipse(double a, double b, double h, double k)
 {
-    return {Equation::Ellipse, ConicParameters{a, b, h, k}};
+    return curveFromBoxes(Equation::Ellipse, std::array{a, b, h, k});
 }
 inline Curve hyperbola(double a, double b, double h, double k)
 {
-    return {Equation::Hyperbola, ConicParameters{a, b, h, k}};
+    return curveFromBoxes(Equation::Hyperbola, std::array{a, b, h, k});
 }
 
 Q_DECLARE_METATYPE(Curve)

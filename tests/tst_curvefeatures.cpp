@@ -2,6 +2,7 @@
 #include "CurveFixtures.h"
 
 #include "curves/core/CurveFeatures.h"
+#include "curves/core/PlotGrid.h"
 #include "curves/core/PointFile.h"
 #include "curves/core/Sampling.h"
 
@@ -39,6 +40,77 @@ std::vector<QPointF> sampled(const Curve &curve)
     AppFolder folder;
     SampleCurve(folder.files, folder.path(kPointFileName), curve);
     return readPointFile(folder.files, folder.path(kPointFileName));
+}
+
+// How far a point misses the curve's own equation, computed here from the
+// parameters, scaled to the size of its terms: 0 on the curve, whatever
+// rounding of the words would hide.
+double missesEquation(const Curve &curve, QPointF point)
+{
+    const double x = point.x(), y = point.y();
+    switch (curve.equation) {
+    case Equation::Line: {
+        const auto [m, b] = std::get<LineParameters>(curve.parameters);
+        return (y - (m * x + b)) / (1 + std::abs(y) + std::abs(m * x));
+    }
+    case Equation::Parabola: {
+        const auto [k, a, b] = std::get<ParabolaParameters>(curve.parameters);
+        return (y - (k * (x - a) * (x - a) + b)) / (1 + std::abs(y) + std::abs(b));
+    }
+    case Equation::Cubic: {
+        const auto [a, h, k] = std::get<CubicParameters>(curve.parameters);
+        return (y - (a * std::pow(x - h, 3) + k)) / (1 + std::abs(y) + std::abs(k));
+    }
+    case Equation::Circle: {
+        const auto [h, k, r] = std::get<CircleParameters>(curve.parameters);
+        return ((x - h) * (x - h) + (y - k) * (y - k) - r * r) / (r * r);
+    }
+    case Equation::Ellipse:
+    case Equation::Hyperbola: {
+        const auto [a, b, h, k] = std::get<ConicParameters>(curve.parameters);
+        if (b == 0) // flat along y = k
+            return (y - k) / (1 + std::abs(k));
+        const double sign = curve.equation == Equation::Ellipse ? 1 : -1;
+        return (x - h) * (x - h) / (a * a) + sign * (y - k) * (y - k) / (b * b) - 1;
+    }
+    }
+    return 0;
+}
+
+// Each feature where it is, exactly: on the curve, on its axis or edge, the
+// focus and the centre where the parameters put them.
+void compareExactly(const Curve &curve, const CurveFeatures &found)
+{
+    constexpr double kClose = 1e-9;
+    using Grid = PlotGridExtent;
+    for (const Feature &f : found.features) {
+        const QString what = featureName(f.kind) + u' ' + QString::number(f.point.x(), 'g', 17) + u", "_s
+                             + QString::number(f.point.y(), 'g', 17);
+        if (f.onCurve)
+            QVERIFY2(std::abs(missesEquation(curve, f.point)) <= kClose, qPrintable(what));
+        if (f.kind == FeatureKind::XIntercept)
+            QVERIFY2(f.point.y() == 0, qPrintable(what));
+        if (f.kind == FeatureKind::YIntercept)
+            QVERIFY2(f.point.x() == 0, qPrintable(what));
+        if (f.kind == FeatureKind::EntersGrid || f.kind == FeatureKind::LeavesGrid
+            || f.kind == FeatureKind::TouchesGrid) {
+            const bool onEdge = std::abs(std::abs(f.point.x()) - Grid::right) <= kClose
+                                || std::abs(f.point.y() - Grid::bottom) <= kClose
+                                || std::abs(f.point.y() - Grid::top) <= kClose;
+            QVERIFY2(onEdge, qPrintable(what));
+        }
+        if (f.kind == FeatureKind::Focus && curve.equation == Equation::Parabola) {
+            const auto [k, a, b] = std::get<ParabolaParameters>(curve.parameters);
+            QVERIFY2(std::abs(f.point.x() - a) <= kClose && std::abs(f.point.y() - (b + 0.25 / k)) <= kClose,
+                     qPrintable(what));
+        }
+        if (f.kind == FeatureKind::Focus && curve.equation != Equation::Parabola) {
+            const auto [a, b, h, k] = std::get<ConicParameters>(curve.parameters);
+            const double c2 = curve.equation == Equation::Ellipse ? std::abs(a * a - b * b) : a * a + b * b;
+            const double d2 = std::pow(f.point.x() - h, 2) + std::pow(f.point.y() - k, 2);
+            QVERIFY2(std::abs(d2 - c2) <= kClose * (1 + c2), qPrintable(what));
+        }
+    }
 }
 
 double distanceToSegment(QPointF p, QPointF a, QPointF b)
@@ -225,6 +297,16 @@ void TestCurveFeatures::features_data()
                        u"y-intercept (0, -5.16) branch 1"_s, u"y-intercept (0, 6.16)"_s,
                        u"enters the grid (-8.34, 11)"_s, u"leaves the grid (2.34, 11)"_s,
                        u"enters the grid (-9.33, -12) branch 1"_s, u"leaves the grid (3.33, -12) branch 1"_s};
+    // Reaching the grid at one point: said once, where it is.
+    QTest::newRow("circle reaching the grid's edge")
+        << circle(16, 3, 1) << Shape::Circle << 0.0
+        << QStringList{u"centre (16, 3) off the curve"_s, u"leftmost point (15, 3)"_s, u"rightmost point (17, 3)"_s,
+                       u"highest point (16, 4)"_s, u"lowest point (16, 2) branch 1"_s,
+                       u"touches the edge of the grid (15, 3)"_s};
+    QTest::newRow("line through a corner")
+        << line(1, 26) << Shape::Line << 1.0
+        << QStringList{u"x-intercept (-26, 0)"_s, u"y-intercept (0, 26)"_s,
+                       u"touches the edge of the grid (-15, 11)"_s};
     QTest::newRow("hyperbola, b = 0: two rays")
         << hyperbola(2, 0, 0, 1) << Shape::Rays << 0.0
         << QStringList{u"centre (0, 1) off the curve"_s, u"vertex (-2, 1)"_s, u"vertex (2, 1)"_s,
@@ -242,6 +324,7 @@ void TestCurveFeatures::features()
     QCOMPARE(found.shape, shape);
     QCOMPARE(found.steepness, steepness);
     QCOMPARE(listing(found), expected);
+    compareExactly(curve, found);
 }
 
 void TestCurveFeatures::nothingDrawn_data()
@@ -256,7 +339,7 @@ void TestCurveFeatures::nothingDrawn_data()
     QTest::newRow("line, slope typed too large") << line(kInf, 0) << NothingDrawn::TooLarge;
     QTest::newRow("circle, centre typed too large") << circle(-kInf, 0, 1) << NothingDrawn::TooLarge;
     // b/a is not a number the sampling can use.
-    QTest::newRow("ellipse, b/a too large") << ellipse(1e-300, 1e300, 0, 0) << NothingDrawn::TooLarge;
+    QTest::newRow("ellipse, b/a too large") << ellipse(1e-300, 1e300, 0, 0) << NothingDrawn::TinyA;
 }
 
 void TestCurveFeatures::nothingDrawn()

@@ -119,7 +119,7 @@ void TestDescribePlot::plotAreaIsDescribed_data()
         << QStringList{u"1. Blue ellipse: x²/1² + y²/2² = 1"_s,
                        u"Taller than wide: half-width 1, half-height 2; centre (0, 0)."_s};
     QTest::newRow("ellipse with a = 0") << "Option3" << "Option10" << QStringList{u"Text15"_s, u"0"_s} << "Command7"
-                                        << QStringList{u"1. Blue ellipse: x²/0² + y²/2² = 1"_s,
+                                        << QStringList{u"1. Blue ellipse: undefined, since a = 0"_s,
                                                        u"Nothing is drawn, since a is 0."_s};
     QTest::newRow("line as typed, read by the leading-number rule")
         << "Option1" << "Option8" << QStringList{u"Text5"_s, u"0.5x"_s, u"Text6"_s, u"1e1"_s} << "Command2"

@@ -49,6 +49,9 @@ private slots:
     void nothingPlotted();
     void oneCurve_data();
     void oneCurve();
+    void saysWhatIsTrue_data();
+    void saysWhatIsTrue();
+    void curvesThatWouldReadTheSameAreToldApart();
     void plottedSentence_data();
     void plottedSentence();
     void changes_data();
@@ -102,7 +105,7 @@ void TestPlotDescription::oneCurve_data()
         << press(parabola(-0.5, 0, 0))
         << lines({u"1 curve on the plot."_s, QString(), u"1. Black parabola: y = -0.5x²"_s, u"Opens downward."_s,
                   u"Vertex (0, 0), its highest point; axis of symmetry x = 0."_s, u"Focus (0, -0.5)."_s,
-                  u"Touches the x axis at (0, 0); crosses the y axis at (0, 0)."_s,
+                  u"Passes through the origin, touching the x axis there."_s,
                   u"Enters the grid at (-4.9, -12) and leaves it at (4.9, -12)."_s});
     QTest::newRow("parabola, vertex below the grid")
         << press(parabola(1, 0, -20))
@@ -166,12 +169,12 @@ void TestPlotDescription::oneCurve_data()
                   u"Lies wholly on the grid."_s});
     QTest::newRow("ellipse, b = 0")
         << press(ellipse(2, 0, 1, 0))
-        << lines({u"1 curve on the plot."_s, QString(), u"1. Black ellipse: (x - 1)²/2² + y²/0² = 1"_s,
+        << lines({u"1 curve on the plot."_s, QString(), u"1. Black ellipse: undefined, since b = 0; drawn as y = 0 for -1 ≤ x ≤ 3"_s,
                   u"Flattened into a segment along y = 0, since b = 0."_s, u"Ends (-1, 0) and (3, 0); centre (1, 0)."_s,
                   u"Lies along the x axis; crosses the y axis at (0, 0)."_s, u"Lies wholly on the grid."_s});
     QTest::newRow("ellipse, a = 0") << press(ellipse(0, 2, 0, 0), u"black"_s, false)
                                     << lines({u"1 curve on the plot."_s, QString(),
-                                              u"1. Black ellipse: x²/0² + y²/2² = 1"_s,
+                                              u"1. Black ellipse: undefined, since a = 0"_s,
                                               u"Nothing is drawn, since a is 0."_s});
     // The sampled x step past it: the point file holds no point.
     QTest::newRow("ellipse, between the samples")
@@ -196,14 +199,14 @@ void TestPlotDescription::oneCurve_data()
                   u"Crosses the edge of the grid at (-9.33, -12), (-8.34, 11), (2.34, 11) and (3.33, -12)."_s});
     QTest::newRow("hyperbola, b = 0")
         << press(hyperbola(2, 0, 0, 1))
-        << lines({u"1 curve on the plot."_s, QString(), u"1. Black hyperbola: x²/2² - (y - 1)²/0² = 1"_s,
+        << lines({u"1 curve on the plot."_s, QString(), u"1. Black hyperbola: undefined, since b = 0; drawn as y = 1 for x ≤ -2 and x ≥ 2"_s,
                   u"Flattened into two rays along y = 1, since b = 0, one to the left and one to the right."_s,
                   u"They start at (-2, 1) and (2, 1); centre (0, 1)."_s,
                   u"Does not meet the x axis; does not meet the y axis."_s,
                   u"Crosses the edge of the grid at (-15, 1) and (15, 1)."_s});
     QTest::newRow("line, slope typed too large")
         << press(line(kInf, 1), u"black"_s, false)
-        << lines({u"1 curve on the plot."_s, QString(), u"1. Black line: y = ∞x + 1"_s,
+        << lines({u"1 curve on the plot."_s, QString(), u"1. Black line: y = mx + 1, where m is too large to plot"_s,
                   u"Nothing is drawn, since a number is too large to plot."_s});
 }
 
@@ -241,8 +244,79 @@ void TestPlotDescription::plottedSentence_data()
         << u"Black ellipse: nothing is drawn, since it falls between the x values the plot samples"_s;
     QTest::newRow("hyperbola") << press(hyperbola(1, 2, 0, 0), u"blue"_s)
                                << u"Blue hyperbola plotted: opens left and right, centre (0, 0)"_s;
+    QTest::newRow("circle around the grid") << press(circle(0, 0, 100))
+                                            << u"Black circle plotted: centre (0, 0), radius 100, surrounds the grid"_s;
     QTest::newRow("hyperbola, b = 0") << press(hyperbola(1, 0, 0, 2))
                                       << u"Black hyperbola plotted: flattened into two rays along y = 2"_s;
+}
+
+// One sentence of a curve's description, for each rule of what the words
+// may and may not say: each row's sentence is among its lines.
+void TestPlotDescription::saysWhatIsTrue_data()
+{
+    QTest::addColumn<PlottedCurve>("plotted");
+    QTest::addColumn<QString>("sentence");
+
+    // Computed points keep what two decimals would lose.
+    QTest::newRow("an intercept not moved onto an axis")
+        << press(line(400, 2)) << u"Crosses the x axis at (-0.005, 0); crosses the y axis at (0, 2)."_s;
+    QTest::newRow("a point not moved onto the x axis")
+        << press(parabola(1, 0, 0.004)) << u"Does not meet the x axis; crosses the y axis at (0, 0.004)."_s;
+    // x = 5 ± 0.001.
+    QTest::newRow("two intercepts told apart")
+        << press(parabola(1, 5, -0.000001)) << u"Crosses the x axis at (4.999, 0) and (5.001, 0); crosses the y axis at (0, 25), off the grid."_s;
+    QTest::newRow("a half as typed")
+        << press(parabola(1, -1.005, 1)) << u"Vertex (-1.01, 1), its lowest point; axis of symmetry x = -1.005."_s;
+
+    // One point, said once.
+    QTest::newRow("a circle reaching the grid's edge")
+        << press(circle(16, 3, 1)) << u"Touches the edge of the grid at (15, 3)."_s;
+    QTest::newRow("a line through a corner") << press(line(1, 26)) << u"Touches the grid only at its corner (-15, 11)."_s;
+    QTest::newRow("a parabola touching the edge from below")
+        << press(parabola(-1, 0, -12)) << u"Touches the edge of the grid at (0, -12)."_s;
+    QTest::newRow("a line through the origin") << press(line(2, 0)) << u"Passes through the origin."_s;
+    QTest::newRow("a cubic through the origin") << press(cubic(1, 0, 0)) << u"Passes through the origin."_s;
+    // y = x² - 2x.
+    QTest::newRow("through the origin and across again")
+        << press(parabola(1, 1, -1)) << u"Passes through the origin; crosses the x axis also at (2, 0)."_s;
+    QTest::newRow("a circle around the grid") << press(circle(0, 0, 100)) << u"Surrounds the grid."_s;
+    QTest::newRow("an ellipse around the grid") << press(ellipse(40, 30, 1, 1)) << u"Surrounds the grid."_s;
+    QTest::newRow("a circle beside the grid") << press(circle(40, 0, 10)) << u"Lies wholly off the grid."_s;
+    QTest::newRow("a circle too small to tell its points apart")
+        << press(circle(5, 5, 1e-300))
+        << u"So small that its leftmost, rightmost, highest and lowest points are one point, (5, 5)."_s;
+    QTest::newRow("an ellipse too small to tell its points apart")
+        << press(ellipse(1e-300, 2e-300, 3, 3)) << u"Vertices both at (3, 3); co-vertices both at (3, 3)."_s;
+
+    // Words for the shape.
+    QTest::newRow("a tiny a is not too large")
+        << press(hyperbola(4.9e-324, 2, 0, 0), u"black"_s, false)
+        << u"Nothing is drawn, since a is so small beside b that b/a is too large to plot."_s;
+    QTest::newRow("a circle with a negative radius")
+        << press(circle(1, 1, -2), u"black"_s, false) << u"Nothing is drawn, since the radius is not positive."_s;
+}
+
+void TestPlotDescription::saysWhatIsTrue()
+{
+    QFETCH(PlottedCurve, plotted);
+    QFETCH(QString, sentence);
+
+    const QStringList described = describedAlone(plotted).split(u'\n');
+    QVERIFY2(described.contains(sentence), qPrintable(described.join(u'\n')));
+}
+
+// Two lines whose slopes agree to 6 significant digits: the headings keep
+// the digits that tell them apart, and no more.
+void TestPlotDescription::curvesThatWouldReadTheSameAreToldApart()
+{
+    PlottedCurves plot;
+    plot.add(press(line(1.0000001, 0)));
+    plot.add(press(line(1, 0), u"red"_s));
+    plot.add(press(line(2.0000001, 0), u"blue"_s));
+    const QStringList described = describePlot(plot).split(u'\n');
+    QVERIFY(described.contains(u"1. Black line: y = 1.0000001x"_s));
+    QVERIFY(described.contains(u"2. Red line: y = x"_s));
+    QVERIFY(described.contains(u"3. Blue line: y = 2x"_s));
 }
 
 void TestPlotDescription::plottedSentence()
@@ -310,10 +384,10 @@ void TestPlotDescription::changes_data()
     QTest::newRow("cubic, a changes sign")
         << cubic(1, 0, 0) << cubic(-1, 0, 0) << QStringList{u"a from 1 to -1: the cubic now falls instead of rising"_s};
     QTest::newRow("cubic, a grows") << cubic(1, 0, 0) << cubic(4, 0, 0)
-                                    << QStringList{u"a from 1 to 4: the cubic is steeper"_s};
+                                    << QStringList{u"a from 1 to 4: the cubic is stretched vertically"_s};
     QTest::newRow("cubic, a shrinks, turning over")
         << cubic(-2, 0, 0) << cubic(0.5, 0, 0)
-        << QStringList{u"a from -2 to 0.5: the cubic now rises instead of falling and is flatter"_s};
+        << QStringList{u"a from -2 to 0.5: the cubic now rises instead of falling and is squashed vertically"_s};
     QTest::newRow("cubic, a to 0") << cubic(1, 0, 2) << cubic(0, 0, 2)
                                    << QStringList{u"a from 1 to 0: the cubic flattens into the horizontal line y = 2"_s};
     QTest::newRow("cubic, a from 0")
@@ -440,11 +514,11 @@ void TestPlotDescription::wholePlot()
     QCOMPARE(describePlot(plot),
              lines({u"r from 1 to 3: the circle is larger, radius 3 instead of 1."_s, QString(),
                     u"4 curves on the plot, in the order plotted."_s, QString(), u"1. Black line: y = x"_s,
-                    u"Rising, slope 1."_s, u"Crosses the x axis at (0, 0); crosses the y axis at (0, 0)."_s,
+                    u"Rising, slope 1."_s, u"Passes through the origin."_s,
                     u"Enters the grid at (-12, -12) and leaves it at (11, 11)."_s, QString(),
                     u"2. Red parabola: y = x²"_s, u"Opens upward."_s,
                     u"Vertex (0, 0), its lowest point; axis of symmetry x = 0."_s, u"Focus (0, 0.25)."_s,
-                    u"Touches the x axis at (0, 0); crosses the y axis at (0, 0)."_s,
+                    u"Passes through the origin, touching the x axis there."_s,
                     u"Enters the grid at (-3.32, 11) and leaves it at (3.32, 11)."_s, QString(),
                     u"3. Blue circle: x² + (y - 5)² = 1²"_s, u"Centre (0, 5), radius 1."_s,
                     u"Leftmost point (-1, 5); rightmost point (1, 5); highest point (0, 6); lowest point (0, 4)."_s,
@@ -475,7 +549,7 @@ void TestPlotDescription::samePressIsListedOnce()
     QStringList described = describePlot(plot).split(u'\n');
     QCOMPARE(described.first(), u"b from 2 to 0: the line moves 2 down, crossing the y axis at (0, 0)."_s);
     QCOMPARE(described[2], u"2 curves on the plot, in the order plotted."_s);
-    QCOMPARE(described.last(), u"The black line y = x and the black line y = x + 2 do not meet on the grid."_s);
+    QCOMPARE(described.last(), u"The black line y = x and the black line y = x + 2 never meet: they are parallel."_s);
 
     plot.add(press(line(1, 0), u"red"_s));
     QCOMPARE(plot.curves().size(), 3u);
@@ -529,9 +603,9 @@ void TestPlotDescription::whereCurvesMeet_data()
 
     QTest::newRow("two that do not meet")
         << QList{press(line(0, 1)), press(line(0, 2), u"red"_s)}
-        << QStringList{u"The black line and the red line do not meet on the grid."_s};
+        << QStringList{u"The black line and the red line never meet: they are parallel."_s};
     QTest::newRow("none of three meet")
-        << QList{press(line(0, 1)), press(line(0, 2), u"red"_s), press(circle(5, 5, 1), u"blue"_s)}
+        << QList{press(line(0, -5)), press(circle(5, 5, 1), u"red"_s), press(circle(-5, 5, 1), u"blue"_s)}
         << QStringList{u"No two curves meet on the grid."_s};
     QTest::newRow("all meet")
         << QList{press(line(1, 0)), press(line(-1, 0), u"red"_s), press(line(0, 0), u"blue"_s)}
@@ -541,6 +615,36 @@ void TestPlotDescription::whereCurvesMeet_data()
     QTest::newRow("a segment along a line")
         << QList{press(ellipse(2, 0, 0, 8), u"green"_s), press(line(0, 8), u"green"_s)}
         << QStringList{u"The green ellipse and the green line run together from (-2, 8) to (2, 8)."_s};
+    QTest::newRow("touching") << QList{press(circle(0, 0, 4)), press(line(0, 4), u"red"_s)}
+                              << QStringList{u"The black circle and the red line touch at (0, 4)."_s};
+    // y = x² on x² + (y - 1)² = 1: y = 0, where they touch, or y = 1.
+    QTest::newRow("meeting and touching")
+        << QList{press(parabola(1, 0, 0)), press(circle(0, 1, 1), u"red"_s)}
+        << QStringList{u"The black parabola and the red circle meet at (-1, 1) and (1, 1) and touch at (0, 0)."_s};
+    QTest::newRow("parallel") << QList{press(line(1, 0)), press(line(1, 2), u"red"_s)}
+                              << QStringList{u"The black line and the red line never meet: they are parallel."_s};
+    QTest::newRow("a line on an asymptote")
+        << QList{press(hyperbola(1, 2, 0, 0)), press(line(2, 0), u"red"_s)}
+        << QStringList{u"The red line never meets the black hyperbola: the line is its asymptote."_s};
+    // x² - (2x + 1)²/4 = 1: x = -1.25.
+    QTest::newRow("a line beside an asymptote")
+        << QList{press(line(2, 1)), press(hyperbola(1, 2, 0, 0), u"red"_s)}
+        << QStringList{u"The black line and the red hyperbola meet at (-1.25, -1.5)."_s};
+    QTest::newRow("meeting just off the grid")
+        << QList{press(line(1, 0)), press(line(0, 16), u"red"_s)}
+        << QStringList{u"The black line and the red line do not meet on the grid: they meet at (16, 16), off the grid."_s};
+    QTest::newRow("meeting far off the grid")
+        << QList{press(line(1, 0)), press(line(0.5, 20), u"red"_s)}
+        << QStringList{u"The black line and the red line do not meet on the grid."_s};
+    // y = -x on (x - 10)² + (y + 10)² = 1: x = 10 ± √½.
+    QTest::newRow("three curves, exactly one pair apart")
+        << QList{press(line(1, 0)), press(line(-1, 0), u"red"_s), press(circle(10, -10, 1), u"blue"_s)}
+        << QStringList{u"The black line and the red line meet at (0, 0)."_s,
+                       u"The red line and the blue circle meet at (9.29, -9.29) and (10.71, -10.71)."_s,
+                       u"The black line and the blue circle do not meet on the grid."_s};
+    QTest::newRow("two curves that would read the same")
+        << QList{press(line(1.0000001, 0)), press(line(1, 0))}
+        << QStringList{u"The black line y = 1.0000001x and the black line y = x meet at (0, 0)."_s};
     QTest::newRow("a curve that draws nothing")
         << QList{press(circle(0, 0, -1), u"black"_s, false), press(line(1, 0), u"red"_s)}
         << QStringList{u"The black circle and the red line do not meet on the grid."_s};

@@ -74,10 +74,10 @@ const Press kSixDefaultCurves[] = {
     {"Option3", "Option10", "Command7", {}}, {"Option4", "Option11", "Command5", {}},
     {"Option5", "Option12", "Command8", {}}, {"Option6", "Option10", "Command9", {}},
 };
-// The worksheet's equations as the plot's description writes them, numbers
-// to two decimals.
+// The worksheet's equations as the plot's description writes them, with the
+// numbers typed.
 const QStringList kWorksheetEquations{
-    u"(x - 1)²/2² - (y + 1)²/3² = 1"_s, u"(x + 9.01)²/3² + (y - 4)²/2² = 1"_s, u"(x - 6)² + (y - 5)² = 3²"_s,
+    u"(x - 1.005)²/2² - (y + 1)²/3² = 1"_s, u"(x + 9.005)²/3² + (y - 4)²/2² = 1"_s, u"(x - 6)² + (y - 5)² = 3²"_s,
     u"y = (x + 5)² - 10"_s,             u"y = 0.2(x - 6)³ - 6"_s,             u"y = 20x"_s,
 };
 
@@ -225,6 +225,7 @@ private slots:
     void linesScaleWithThePicture_data();
     void linesScaleWithThePicture();
     void drawingsKeepTheGridAsVectors();
+    void legendMarksWhatIsNotDrawn();
     void printIsScaledToFitAndCentred();
     void printOffersLandscapeAndRemembersTheSettings();
     void pdfsNameKurvexAsCreator_data();
@@ -580,6 +581,21 @@ void TestPlotExport::linesScaleWithThePicture()
                                                           QLatin1String(what)).arg(before).arg(after)));
     }
     QVERIFY(!m_folder->read(QFileInfo(m_dialogs->savePath).fileName()).contains("non-scaling-stroke"));
+}
+
+void TestPlotExport::legendMarksWhatIsNotDrawn()
+{
+    // A circle with a negative radius and a slope too large to be a number
+    // draw nothing: the legend says so, and writes no infinity.
+    press({"Option2", "Option8", "Command4", {{"Text7", u"0"_s}, {"Text8", u"0"_s}, {"Text9", u"-2"_s}}});
+    press({"Option1", "Option9", "Command2", {{"Text5", u"1e999"_s}, {"Text6", u"1"_s}}});
+    press({"Option1", "Option10", "Command2", {{"Text5", u"4.003"_s}, {"Text6", u"0"_s}}});
+    save(u"plot.svg"_s);
+    const QStringList texts = svgTexts(m_folder->read(u"plot.svg"_s));
+    QVERIFY2(texts.contains(u"x² + y² = (-2)² (not drawn)"_s), qPrintable(texts.join(u'\n')));
+    QVERIFY2(texts.contains(u"y = mx + 1, where m is too large to plot (not drawn)"_s), qPrintable(texts.join(u'\n')));
+    QVERIFY2(texts.contains(u"y = 4.003x"_s), qPrintable(texts.join(u'\n')));
+    QVERIFY(!texts.join(u'\n').contains(u'∞'));
 }
 
 void TestPlotExport::drawingsKeepTheGridAsVectors()

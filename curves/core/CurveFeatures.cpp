@@ -1,6 +1,7 @@
 #include "curves/core/CurveFeatures.h"
 
 #include "curves/core/CurvePieces.h"
+#include "curves/core/PlotGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +29,14 @@ NothingDrawn whyNothing(const Curve &curve)
 {
     if (curve.equation == Equation::Circle)
         return std::get<CircleParameters>(curve.parameters).r > 0 ? NothingDrawn::TooLarge : NothingDrawn::NoRadius;
-    if (curve.equation == Equation::Ellipse || curve.equation == Equation::Hyperbola)
-        return std::get<ConicParameters>(curve.parameters).a == 0 ? NothingDrawn::ZeroA : NothingDrawn::TooLarge;
+    if (curve.equation == Equation::Ellipse || curve.equation == Equation::Hyperbola) {
+        const auto &conic = std::get<ConicParameters>(curve.parameters);
+        if (conic.a == 0)
+            return NothingDrawn::ZeroA;
+        const bool allFinite = std::isfinite(conic.a) && std::isfinite(conic.b) && std::isfinite(conic.h)
+                               && std::isfinite(conic.k);
+        return allFinite && !std::isfinite(conic.b / conic.a) ? NothingDrawn::TinyA : NothingDrawn::TooLarge;
+    }
     return NothingDrawn::TooLarge;
 }
 
@@ -83,6 +90,12 @@ public:
         m_found.anywhereOnGrid = std::ranges::any_of(m_found.features, [](const Feature &feature) {
             return feature.onCurve && isOnGrid(feature.point);
         });
+        // Off the grid everywhere, and around one point of it: around all of it.
+        if (!m_found.anywhereOnGrid && (m_found.shape == Shape::Circle || m_found.shape == Shape::Ellipse)) {
+            const double u = m_found.centre.x() / m_found.halfWidth;
+            const double v = m_found.centre.y() / m_found.halfHeight;
+            m_found.surroundsGrid = u * u + v * v < 1;
+        }
         return m_found;
     }
 
@@ -254,6 +267,8 @@ private:
                 cuts.insert(cuts.end(), xs.begin(), xs.end());
             }
             std::ranges::sort(cuts);
+            cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
+            findGridTouches(piece, cuts);
             bool inRun = false;
             double runStart = 0;
             const auto endRun = [&](double end) {
@@ -274,6 +289,25 @@ private:
             }
             if (inRun)
                 endRun(to);
+        }
+    }
+
+    // The cuts at which the piece is on the grid while on neither side of
+    // them: it only reaches the edge there, at a corner or from outside.
+    void findGridTouches(const CurvePiece &piece, const std::vector<double> &cuts)
+    {
+        const auto inside = [&](std::size_t i) {
+            return i + 1 < cuts.size() && isOnGridY(piece.y((cuts[i] + cuts[i + 1]) / 2));
+        };
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            const QPointF point(cuts[i], piece.y(cuts[i]));
+            if ((i > 0 && inside(i - 1)) || inside(i) || !isOnGrid(point))
+                continue;
+            const bool known = std::ranges::any_of(m_found.features, [&](const Feature &f) {
+                return f.kind == FeatureKind::TouchesGrid && samePoint(f.point, point);
+            });
+            if (!known)
+                add(FeatureKind::TouchesGrid, point, piece.branch);
         }
     }
 
@@ -306,6 +340,7 @@ QString featureName(FeatureKind kind)
     case FeatureKind::YIntercept: return u"y-intercept"_s;
     case FeatureKind::EntersGrid: return u"enters the grid"_s;
     case FeatureKind::LeavesGrid: return u"leaves the grid"_s;
+    case FeatureKind::TouchesGrid: return u"touches the edge of the grid"_s;
     }
     Q_UNREACHABLE();
 }

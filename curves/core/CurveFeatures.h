@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curves/core/Curve.h"
+#include "curves/core/PlotGrid.h"
 
 #include <QPointF>
 #include <QString>
@@ -11,11 +12,7 @@
 // parameters a press read: its shape, its special points, where it meets
 // the axes and where it enters and leaves the grid.
 
-// The part of the plane the grid shows, in plot units: its ticks run from
-// x = -15 to 15 and from y = -12 to 11.
-struct PlotGridExtent {
-    static constexpr double left = -15, right = 15, bottom = -12, top = 11;
-};
+// On the grid's extent (PlotGrid.h), or off it by no more than rounding.
 bool isOnGrid(QPointF point);
 
 // What a press draws.
@@ -32,7 +29,8 @@ enum class Shape {
 };
 
 enum class NothingDrawn {
-    TooLarge,      // a number too large to be finite (or b/a is)
+    TooLarge,      // a number too large to be finite
+    TinyA,         // an ellipse or hyperbola whose b/a is too large to be finite, all its numbers finite
     ZeroA,         // an ellipse or hyperbola with a = 0
     NoRadius,      // a circle whose radius is not positive
 };
@@ -51,6 +49,7 @@ enum class FeatureKind {
     YIntercept,
     EntersGrid,      // going towards greater x along its piece of the curve
     LeavesGrid,
+    TouchesGrid,     // a point where it reaches the grid's edge without coming onto it
 };
 
 // A feature's name as the trace says it: "vertex", "x-intercept", "enters the grid".
@@ -81,6 +80,7 @@ struct CurveFeatures {
     // intercepts (x, then y), then where it enters and leaves the grid.
     std::vector<Feature> features;
     bool anywhereOnGrid = false; // some part of it lies on the grid
+    bool surroundsGrid = false;  // a circle or ellipse with the whole grid inside
 };
 
 CurveFeatures curveFeatures(const Curve &curve);

@@ -2,6 +2,7 @@
 
 #include "curves/core/CurveFeatures.h"
 #include "curves/core/CurvePieces.h"
+#include "curves/core/PlotGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -111,8 +112,8 @@ std::vector<double> lineMeetsConic(const CurvePiece &line, const CurvePiece &hal
 template <typename F>
 class RootFinder {
 public:
-    RootFinder(F f, double low, double high, std::function<double(double)> toleranceAt)
-        : m_f(std::move(f)), m_low(low), m_high(high), m_tolerance(std::move(toleranceAt))
+    RootFinder(F f, F slope, double low, double high, std::function<double(double)> toleranceAt)
+        : m_f(std::move(f)), m_slope(std::move(slope)), m_low(low), m_high(high), m_tolerance(std::move(toleranceAt))
     {
     }
 
@@ -136,15 +137,29 @@ public:
             if (isZero(xs[end]))
                 m_roots.push_back(xs[end]);
         }
+        // A value within rounding of zero is zero: its sign says nothing,
+        // and taken at its word it would make a touch two crossings.
+        for (int i = 0; i <= kNodes; ++i) {
+            if (std::abs(values[i]) <= m_tolerance(xs[i]))
+                values[i] = 0;
+        }
         for (int i = 0; i < kNodes; ++i) {
             if (values[i] != 0 && values[i + 1] != 0 && (values[i] < 0) != (values[i + 1] < 0))
                 m_roots.push_back(bisect(xs[i], xs[i + 1]));
             else if (i > 0 && values[i] == 0)
-                m_roots.push_back(xs[i]);
+                m_roots.push_back(atZeroNode(xs[i - 1], xs[i], xs[i + 1], values[i - 1], values[i + 1]));
             else if (i > 0 && sameSign(values[i - 1], values[i]) && sameSign(values[i], values[i + 1])
                      && std::abs(values[i]) < std::abs(values[i - 1])
                      && std::abs(values[i]) <= std::abs(values[i + 1]))
                 dip(xs[i - 1], xs[i + 1], values[i] < 0 ? -1 : 1);
+        }
+        // The search finds a root to within rounding of the range it spans:
+        // one as close to 0 as that is 0, not a number a learner would
+        // read as lying off the axis.
+        const double rounding = 1e-14 * std::max(std::abs(m_low), std::abs(m_high));
+        for (double &root : m_roots) {
+            if (std::abs(root) <= rounding)
+                root = 0;
         }
         return m_roots;
     }
@@ -186,14 +201,49 @@ private:
         }
         const double lowest = (a + b) / 2;
         if (isZero(lowest)) {
-            m_roots.push_back(lowest);
+            m_roots.push_back(touchingPoint(low, high, lowest));
         } else if (height(lowest) < 0) {
             m_roots.push_back(bisect(low, lowest));
             m_roots.push_back(bisect(lowest, high));
         }
     }
 
+    // A node where f is zero but for rounding: the root near it, found from
+    // its neighbours, which cross or touch.
+    double atZeroNode(double before, double x, double after, double valueBefore, double valueAfter) const
+    {
+        if (valueBefore == 0 || valueAfter == 0)
+            return x;
+        if ((valueBefore < 0) != (valueAfter < 0))
+            return bisect(before, after);
+        return touchingPoint(before, after, x);
+    }
+
+    // Where f touches zero its slope crosses zero: f itself is lost in
+    // rounding over a stretch as wide as the square root of its precision,
+    // its slope is not.
+    double touchingPoint(double low, double high, double lowest) const
+    {
+        const double slopeLow = m_slope(low);
+        const double slopeHigh = m_slope(high);
+        if (!std::isfinite(slopeLow) || !std::isfinite(slopeHigh) || (slopeLow < 0) == (slopeHigh < 0))
+            return lowest;
+        const bool lowNegative = slopeLow < 0;
+        for (int i = 0; i < 200; ++i) {
+            const double middle = low + (high - low) / 2;
+            if (middle == low || middle == high)
+                break;
+            if ((m_slope(middle) < 0) == lowNegative)
+                low = middle;
+            else
+                high = middle;
+        }
+        const double x = low + (high - low) / 2;
+        return isZero(x) ? x : lowest;
+    }
+
     F m_f;
+    F m_slope;
     double m_low, m_high;
     std::function<double(double)> m_tolerance;
     std::vector<double> m_roots;
@@ -218,24 +268,95 @@ public:
             for (const CurvePiece &q : m_second)
                 meet(p, q);
         }
-        // In order of x, and of y where x is the same but for rounding.
-        std::ranges::sort(m_meeting.points, [](QPointF p, QPointF q) {
-            return std::abs(p.x() - q.x()) > kSamePlace ? p.x() < q.x() : p.y() < q.y();
-        });
+        for (Found &found : m_found) {
+            if (isOnGrid(found.point)) {
+                m_meeting.points.push_back(found.point);
+                if (found.touches)
+                    m_meeting.touching.push_back(found.point);
+            } else {
+                m_meeting.nearGrid.push_back(found.point);
+            }
+        }
+        for (std::vector<QPointF> *points : {&m_meeting.points, &m_meeting.touching, &m_meeting.nearGrid})
+            inOrder(*points);
+        if (!m_meeting.meets() && m_meeting.nearGrid.empty())
+            m_meeting.apart = whyApart();
         return m_meeting;
     }
 
 private:
+    // In order of x, and of y where x is the same but for rounding (the two
+    // points of one x on the halves of a conic): sorted exactly by x, then
+    // each run of neighbours closer than kSamePlace sorted by y.
+    static void inOrder(std::vector<QPointF> &points)
+    {
+        std::ranges::sort(points, {}, [](QPointF p) { return std::pair(p.x(), p.y()); });
+        for (auto run = points.begin(); run != points.end();) {
+            auto end = std::next(run);
+            while (end != points.end() && end->x() - std::prev(end)->x() <= kSamePlace)
+                ++end;
+            std::ranges::sort(run, end, {}, [](QPointF p) { return p.y(); });
+            run = end;
+        }
+    }
+
+    struct Found {
+        QPointF point;
+        bool touches;
+    };
+
+    static bool isWholeLine(const std::vector<CurvePiece> &pieces)
+    {
+        return pieces.size() == 1 && isPowerUpTo(pieces.front(), 1) && std::isinf(pieces.front().left)
+               && std::isinf(pieces.front().right);
+    }
+
+    // Two lines of one slope; a line on an asymptote of a hyperbola (its
+    // pieces are the four HyperbolaHalf ones).
+    CurveMeeting::Apart whyApart() const
+    {
+        if (isWholeLine(m_first) && isWholeLine(m_second)) {
+            return m_first.front().factor == m_second.front().factor ? CurveMeeting::Apart::Parallel
+                                                                     : CurveMeeting::Apart::Unsaid;
+        }
+        const bool lineFirst = isWholeLine(m_first);
+        const std::vector<CurvePiece> &line = lineFirst ? m_first : m_second;
+        const std::vector<CurvePiece> &other = lineFirst ? m_second : m_first;
+        if (!isWholeLine(line) || other.empty() || other.front().kind != CurvePiece::Kind::HyperbolaHalf)
+            return CurveMeeting::Apart::Unsaid;
+        const CurvePiece &l = line.front();
+        const CurvePiece &half = other.front();
+        // The asymptotes: y = k ± s (x - h), with s = |b/a|.
+        const double s = std::abs(half.factor);
+        const double m = l.factor;
+        const double c = l.lift - l.factor * l.shift;
+        const auto near = [](double u, double v) { return std::abs(u - v) <= 1e-12 * (1 + std::abs(u) + std::abs(v)); };
+        for (double sign : {1.0, -1.0}) {
+            if (near(m, sign * s) && near(c, half.lift - sign * s * half.shift))
+                return CurveMeeting::Apart::Asymptote;
+        }
+        return CurveMeeting::Apart::Unsaid;
+    }
+
+    // Where they are looked for: the grid, and as far beyond it as a
+    // meeting is still near.
+    struct Near {
+        static constexpr double left = Grid::left - kNearGrid, right = Grid::right + kNearGrid;
+        static constexpr double bottom = Grid::bottom - kNearGrid, top = Grid::top + kNearGrid;
+    };
+
     void meet(const CurvePiece &p, const CurvePiece &q)
     {
-        const double low = std::max({p.left, q.left, Grid::left});
-        const double high = std::min({p.right, q.right, Grid::right});
+        const double low = std::max({p.left, q.left, Near::left});
+        const double high = std::min({p.right, q.right, Near::right});
         if (!(low <= high))
             return;
         if (sameFormula(p, q)) {
             // Only flat pieces share a formula without being the same curve.
-            if (p.factor == 0 && p.lift >= Grid::bottom && p.lift <= Grid::top)
-                m_meeting.runsTogether.emplace_back(low, p.lift, high, p.lift);
+            const double from = std::max(low, Grid::left);
+            const double to = std::min(high, Grid::right);
+            if (p.factor == 0 && p.lift >= Grid::bottom && p.lift <= Grid::top && from <= to)
+                m_meeting.runsTogether.emplace_back(from, p.lift, to, p.lift);
             return;
         }
         std::vector<double> xs;
@@ -248,31 +369,57 @@ private:
         } else if (isPowerUpTo(q, 1) && p.kind != CurvePiece::Kind::Power) {
             xs = lineMeetsConic(q, p);
         } else {
-            const auto difference = [&p, &q](double x) { return p.y(x) - q.y(x); };
+            const std::function<double(double)> difference = [&p, &q](double x) { return p.y(x) - q.y(x); };
+            const std::function<double(double)> slope = [&p, &q](double x) { return p.slope(x) - q.slope(x); };
             const auto toleranceAt = [&p](double x) { return tolerance(p.y(x)); };
-            xs = RootFinder(difference, low, high, toleranceAt).roots();
+            xs = RootFinder(difference, slope, low, high, toleranceAt).roots();
         }
         for (double x : xs)
             keep(p, q, x, low, high);
     }
 
-    // A point found on both pieces, where both are drawn, on the grid, once.
+    // A point found on both pieces, where both are drawn, on the grid or
+    // near it, once. It is a touch only where every pair of pieces that
+    // meets there touches.
     void keep(const CurvePiece &p, const CurvePiece &q, double x, double low, double high)
     {
         if (!(x >= low && x <= high))
             return;
         const double y = p.y(x);
         // A root of the whole conic may lie on its other half.
-        if (std::abs(y - q.y(x)) > kSamePlace * (1 + std::abs(y)) || !isOnGrid({x, y}))
+        if (std::abs(y - q.y(x)) > kSamePlace * (1 + std::abs(y)))
             return;
-        const bool found = std::ranges::any_of(m_meeting.points, [&](QPointF known) {
-            return std::abs(known.x() - x) <= kSamePlace && std::abs(known.y() - y) <= kSamePlace * (1 + std::abs(y));
+        if (!(y >= Near::bottom && y <= Near::top))
+            return;
+        const bool touch = touches(p, q, x);
+        const auto known = std::ranges::find_if(m_found, [&](const Found &f) {
+            return std::abs(f.point.x() - x) <= kSamePlace
+                   && std::abs(f.point.y() - y) <= kSamePlace * (1 + std::abs(y));
         });
-        if (!found)
-            m_meeting.points.emplace_back(x, y);
+        if (known == m_found.end())
+            m_found.push_back({{x, y}, touch});
+        else
+            known->touches = known->touches && touch;
+    }
+
+    // Whether p and q, meeting at x, stay on one side of each other there.
+    // Where a piece ends (the steep end of a conic's half) the curve turns
+    // vertical: two such ends touch, an end and a piece passing through cross.
+    static bool touches(const CurvePiece &p, const CurvePiece &q, double x)
+    {
+        const double step = 1e-6 * (1 + std::abs(x));
+        const auto spans = [](const CurvePiece &piece, double at) { return at >= piece.left && at <= piece.right; };
+        const bool pThrough = spans(p, x - step) && spans(p, x + step);
+        const bool qThrough = spans(q, x - step) && spans(q, x + step);
+        if (!pThrough || !qThrough)
+            return !pThrough && !qThrough;
+        const double before = p.y(x - step) - q.y(x - step);
+        const double after = p.y(x + step) - q.y(x + step);
+        return before != 0 && after != 0 && (before < 0) == (after < 0);
     }
 
     std::vector<CurvePiece> m_first, m_second;
+    std::vector<Found> m_found;
     CurveMeeting m_meeting;
 };
 

@@ -71,6 +71,20 @@ double CurvePiece::y(double x) const
     Q_UNREACHABLE();
 }
 
+double CurvePiece::slope(double x) const
+{
+    const double u = x - shift;
+    switch (kind) {
+    case Kind::Power:
+        return factor * (power == 1 ? 1 : power == 2 ? 2 * u : 3 * u * u);
+    case Kind::EllipseHalf:
+        return -factor * u / rootOfDifference(a, u);
+    case Kind::HyperbolaHalf:
+        return factor * u / rootOfDifference(u, a);
+    }
+    Q_UNREACHABLE();
+}
+
 std::vector<double> CurvePiece::xsAt(double level, double from, double to) const
 {
     std::vector<double> xs;

@@ -30,6 +30,8 @@ struct CurvePiece {
     double a = 0;   // EllipseHalf and HyperbolaHalf: the half-width, |a|
 
     double y(double x) const;
+    // dy/dx; infinite where a half of a conic turns vertical, at its ends.
+    double slope(double x) const;
     // Every x of the piece, inside [from, to], at which y equals `level`, in
     // order. A flat piece has none.
     std::vector<double> xsAt(double level, double from, double to) const;

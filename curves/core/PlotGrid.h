@@ -10,6 +10,12 @@
 // where the window shows them. The window and every picture of the plot take
 // it from here, so the two cannot drift apart.
 
+// The part of the plane the grid shows, in plot units: its ticks run from
+// x = -15 to 15 and from y = -12 to 11.
+struct PlotGridExtent {
+    static constexpr double left = -15, right = 15, bottom = -12, top = 11;
+};
+
 struct TickLabel {
     const char *name;
     const char *text;

@@ -35,9 +35,10 @@ bool touches(const CurveFeatures &features, FeatureKind kind)
 QString placed(const std::vector<QPointF> &points)
 {
     const bool allOff = std::ranges::none_of(points, isOnGrid);
+    const QStringList written = writtenPoints(points);
     QStringList items;
-    for (QPointF point : points)
-        items << (isOnGrid(point) || allOff ? writtenPoint(point) : writtenPoint(point) + u" off the grid"_s);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        items << (isOnGrid(points[i]) || allOff ? written[i] : written[i] + u" off the grid"_s);
     if (!allOff || points.empty())
         return listed(items);
     const QString where = points.size() == 1 ? u"off the grid"_s
@@ -70,10 +71,49 @@ QString meetsAxis(const CurveFeatures &features, FeatureKind kind)
     return (touches(features, kind) ? u"touches "_s : u"crosses "_s) + axis + u" at "_s + placed(points);
 }
 
+// Through the origin, it meets both axes at one point, said once: "passes
+// through the origin; crosses the x axis also at (1, 0)".
+QString throughOrigin(const CurveFeatures &features)
+{
+    QStringList parts{touches(features, FeatureKind::XIntercept)
+                          ? u"passes through the origin, touching the x axis there"_s
+                          : u"passes through the origin"_s};
+    for (FeatureKind kind : {FeatureKind::XIntercept, FeatureKind::YIntercept}) {
+        std::vector<QPointF> others = pointsOf(features, kind);
+        std::erase_if(others, [](QPointF p) { return exactlyEqual(p, {0, 0}); });
+        if (!others.empty())
+            parts << u"crosses the "_s + (kind == FeatureKind::XIntercept ? u"x"_s : u"y"_s) + u" axis also at "_s
+                         + placed(others);
+    }
+    return sentence(parts.join(u"; "_s));
+}
+
 QString axesSentence(const CurveFeatures &features)
 {
+    const auto atOrigin = [&features](FeatureKind kind) {
+        const std::vector<QPointF> points = pointsOf(features, kind);
+        return std::ranges::any_of(points, [](QPointF p) { return exactlyEqual(p, {0, 0}); });
+    };
+    if (!features.alongXAxis && atOrigin(FeatureKind::XIntercept) && atOrigin(FeatureKind::YIntercept))
+        return throughOrigin(features);
     return sentence(meetsAxis(features, FeatureKind::XIntercept) + u"; "_s
                     + meetsAxis(features, FeatureKind::YIntercept));
+}
+
+bool isCorner(QPointF point)
+{
+    using Grid = PlotGridExtent;
+    return (point.x() == Grid::left || point.x() == Grid::right)
+           && (point.y() == Grid::bottom || point.y() == Grid::top);
+}
+
+// "touches the edge of the grid at (15, 3)", or at its corner only.
+QString touchingEdge(const CurveFeatures &features, bool only)
+{
+    const std::vector<QPointF> touching = pointsOf(features, FeatureKind::TouchesGrid);
+    if (only && touching.size() == 1 && isCorner(touching.front()))
+        return u"touches the grid only at its corner "_s + writtenExactPoint(touching.front());
+    return u"touches the edge of the grid at "_s + listed(writtenPoints(touching));
 }
 
 // A function of x comes onto the grid and goes off again, run by run;
@@ -81,30 +121,34 @@ QString axesSentence(const CurveFeatures &features)
 QString gridSentence(const CurveFeatures &features)
 {
     if (!features.anywhereOnGrid)
-        return u"Lies wholly off the grid."_s;
+        return features.surroundsGrid ? u"Surrounds the grid."_s : u"Lies wholly off the grid."_s;
     std::vector<const Feature *> crossings;
     for (const Feature &feature : features.features) {
         if (feature.kind == FeatureKind::EntersGrid || feature.kind == FeatureKind::LeavesGrid)
             crossings.push_back(&feature);
     }
+    const bool touchesEdge = !pointsOf(features, FeatureKind::TouchesGrid).empty();
     if (crossings.empty())
-        return u"Lies wholly on the grid."_s;
+        return touchesEdge ? sentence(touchingEdge(features, true)) : u"Lies wholly on the grid."_s;
+    const QString alsoTouches = touchesEdge ? u"; "_s + touchingEdge(features, false) : QString();
+    std::vector<QPointF> crossingPoints;
+    for (const Feature *crossing : crossings)
+        crossingPoints.push_back(crossing->point);
+    const QStringList written = writtenPoints(crossingPoints);
     if (isFunctionOfX(features.shape)) {
         QStringList runs;
-        for (const Feature *crossing : crossings) {
-            const QString at = writtenPoint(crossing->point);
+        for (std::size_t i = 0; i < crossings.size(); ++i) {
+            const Feature *crossing = crossings[i];
+            const QString &at = written[i];
             if (crossing->kind == FeatureKind::EntersGrid)
                 runs << (runs.isEmpty() ? u"enters the grid at "_s : u"enters again at "_s) + at;
             else if (!runs.isEmpty())
                 runs.last() += (runs.size() == 1 ? u" and leaves it at "_s : u" and leaves at "_s) + at;
         }
-        return sentence(runs.join(u"; "_s));
+        return sentence(runs.join(u"; "_s) + alsoTouches);
     }
-    std::ranges::stable_sort(crossings, {}, [](const Feature *f) { return f->point.x(); });
-    QStringList points;
-    for (const Feature *crossing : crossings)
-        points << writtenPoint(crossing->point);
-    return sentence(u"crosses the edge of the grid at "_s + listed(points));
+    std::ranges::stable_sort(crossingPoints, {}, [](QPointF p) { return p.x(); });
+    return sentence(u"crosses the edge of the grid at "_s + listed(writtenPoints(crossingPoints)) + alsoTouches);
 }
 
 // y = s x + (k - s h) and y = -s x + (k + s h), as the learner would plot them.
@@ -128,6 +172,26 @@ QString roundness(const CurveFeatures &features)
 // nothing when the curve has none (one may be too far off to be a number).
 QString labelled(const QString &label, const std::vector<QPointF> &points)
 {
+    return points.empty() ? QString() : label + u' ' + placed(points);
+}
+
+// The features of these kinds are there, and all lie at one point: the
+// curve is too small for a double to tell them apart.
+bool coincide(const CurveFeatures &features, std::initializer_list<FeatureKind> kinds)
+{
+    std::vector<QPointF> all;
+    for (FeatureKind kind : kinds) {
+        const std::vector<QPointF> some = pointsOf(features, kind);
+        all.insert(all.end(), some.begin(), some.end());
+    }
+    return all.size() > 1 && std::ranges::all_of(all, [&](QPointF p) { return exactlyEqual(p, all.front()); });
+}
+
+// "vertices (-1, 0) and (1, 0)", or "vertices both at (5, 0)" when they coincide.
+QString labelledOnce(const QString &label, const std::vector<QPointF> &points)
+{
+    if (points.size() > 1 && std::ranges::all_of(points, [&](QPointF p) { return exactlyEqual(p, points.front()); }))
+        return label + (points.size() == 2 ? u" both at "_s : u" all at "_s) + placed(points.front());
     return points.empty() ? QString() : label + u' ' + placed(points);
 }
 
@@ -169,6 +233,12 @@ QStringList shapeSentences(const CurveFeatures &features, Equation equation)
         break;
     case Shape::Circle:
         sentences << sentence(centre + u", radius "_s + writtenParameter(features.halfWidth));
+        if (coincide(features, {FeatureKind::Leftmost, FeatureKind::Rightmost, FeatureKind::Highest,
+                                FeatureKind::Lowest})) {
+            sentences << sentence(u"so small that its leftmost, rightmost, highest and lowest points are one point, "_s
+                                  + placed(points(FeatureKind::Leftmost)));
+            break;
+        }
         addSentence(sentences,
                     {labelled(u"leftmost point"_s, points(FeatureKind::Leftmost)),
                      labelled(u"rightmost point"_s, points(FeatureKind::Rightmost)),
@@ -181,8 +251,8 @@ QStringList shapeSentences(const CurveFeatures &features, Equation equation)
                                  : u"half-width "_s + writtenParameter(features.halfWidth) + u", half-height "_s
                                        + writtenParameter(features.halfHeight);
         sentences << sentence(roundness(features) + u": "_s + size + u"; "_s + centre);
-        addSentence(sentences, {labelled(u"vertices"_s, points(FeatureKind::Vertex)),
-                                labelled(u"co-vertices"_s, points(FeatureKind::CoVertex))});
+        addSentence(sentences, {labelledOnce(u"vertices"_s, points(FeatureKind::Vertex)),
+                                labelledOnce(u"co-vertices"_s, points(FeatureKind::CoVertex))});
         const std::vector<QPointF> foci = points(FeatureKind::Focus);
         if (foci.size() == 2 && foci[0] == foci[1])
             sentences << sentence(u"both foci at the centre"_s);
@@ -192,7 +262,7 @@ QStringList shapeSentences(const CurveFeatures &features, Equation equation)
     }
     case Shape::Hyperbola: {
         sentences << sentence(u"opens left and right; "_s + centre);
-        addSentence(sentences, {labelled(u"vertices"_s, points(FeatureKind::Vertex))});
+        addSentence(sentences, {labelledOnce(u"vertices"_s, points(FeatureKind::Vertex))});
         // Where the slope is huge and the centre far off, the asymptotes'
         // intercepts are beyond any number: they are not said.
         if (std::isfinite(features.steepness * h))
@@ -234,13 +304,14 @@ QString whyNothingIsDrawn(NothingDrawn why)
     case NothingDrawn::TooLarge: return u"a number is too large to plot"_s;
     case NothingDrawn::ZeroA: return u"a is 0"_s;
     case NothingDrawn::NoRadius: return u"the radius is not positive"_s;
+    case NothingDrawn::TinyA: return u"a is so small beside b that b/a is too large to plot"_s;
     }
     Q_UNREACHABLE();
 }
 
 QString shapeSummary(const CurveFeatures &features, Equation equation)
 {
-    const QString centre = u"centre "_s + writtenPoint(features.centre);
+    const QString centre = u"centre "_s + writtenExactPoint(features.centre);
     QString summary;
     switch (features.shape) {
     case Shape::Nothing:
@@ -249,14 +320,14 @@ QString shapeSummary(const CurveFeatures &features, Equation equation)
         summary = equation != Equation::Line
                       ? u"a horizontal line, "_s + writtenHorizontalLine(features.centre.y())
                       : slopeWord(features.steepness) + u", slope "_s + writtenParameter(features.steepness)
-                            + u", crosses the y axis at "_s + writtenPoint(features.centre);
+                            + u", crosses the y axis at "_s + writtenExactPoint(features.centre);
         break;
     case Shape::Parabola:
         summary = (features.steepness > 0 ? u"opens upward, vertex "_s : u"opens downward, vertex "_s)
-                  + writtenPoint(features.centre);
+                  + writtenExactPoint(features.centre);
         break;
     case Shape::Cubic:
-        summary = slopeWord(features.steepness) + u", inflection point "_s + writtenPoint(features.centre);
+        summary = slopeWord(features.steepness) + u", inflection point "_s + writtenExactPoint(features.centre);
         break;
     case Shape::Circle:
         summary = centre + u", radius "_s + writtenParameter(features.halfWidth);
@@ -274,7 +345,9 @@ QString shapeSummary(const CurveFeatures &features, Equation equation)
         summary = u"flattened into two rays along "_s + writtenHorizontalLine(features.centre.y());
         break;
     }
-    return features.anywhereOnGrid ? summary : summary + u", wholly off the grid"_s;
+    if (features.anywhereOnGrid)
+        return summary;
+    return summary + (features.surroundsGrid ? u", surrounds the grid"_s : u", wholly off the grid"_s);
 }
 
 QStringList featureSentences(const CurveFeatures &features, Equation equation)

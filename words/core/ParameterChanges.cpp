@@ -12,71 +12,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A family's parameters in the order of its panel's boxes.
-struct Parameters {
-    std::array<double, 4> values{};
-    int count = 0;
-};
-
-Parameters parametersOf(const Curve &curve)
-{
-    return std::visit(
-        [](const auto &p) -> Parameters {
-            using P = std::decay_t<decltype(p)>;
-            if constexpr (std::is_same_v<P, LineParameters>)
-                return {{p.m, p.b}, 2};
-            else if constexpr (std::is_same_v<P, ParabolaParameters>)
-                return {{p.k, p.a, p.b}, 3};
-            else if constexpr (std::is_same_v<P, CubicParameters>)
-                return {{p.a, p.h, p.k}, 3};
-            else if constexpr (std::is_same_v<P, CircleParameters>)
-                return {{p.h, p.k, p.r}, 3};
-            else
-                return {{p.a, p.b, p.h, p.k}, 4};
-        },
-        curve.parameters);
-}
-
-Curve curveWith(Equation equation, const Parameters &p)
-{
-    const auto &v = p.values;
-    switch (equation) {
-    case Equation::Line: return {equation, LineParameters{v[0], v[1]}};
-    case Equation::Parabola: return {equation, ParabolaParameters{v[0], v[1], v[2]}};
-    case Equation::Cubic: return {equation, CubicParameters{v[0], v[1], v[2]}};
-    case Equation::Circle: return {equation, CircleParameters{v[0], v[1], v[2]}};
-    case Equation::Ellipse:
-    case Equation::Hyperbola: return {equation, ConicParameters{v[0], v[1], v[2], v[3]}};
-    }
-    Q_UNREACHABLE();
-}
-
-// The letters of the boxes, as the panels and help pages name them.
+// The letter of a box, as the panels and help pages name it.
 QString letterOf(Equation equation, int index)
 {
-    switch (equation) {
-    case Equation::Line: return index == 0 ? u"m"_s : u"b"_s;
-    case Equation::Parabola: return QString(u"kab"[index]);
-    case Equation::Cubic: return QString(u"ahk"[index]);
-    case Equation::Circle: return QString(u"hkr"[index]);
-    case Equation::Ellipse:
-    case Equation::Hyperbola: return QString(u"abhk"[index]);
-    }
-    Q_UNREACHABLE();
+    return QString(QLatin1Char(parameterLetters(equation)[std::size_t(index)]));
 }
 
-// Two values that write the same at two decimals are written in full, so
+// Two values that write the same are written in full, so
 // that "a from 1 to 1.001" does not read as no change.
 std::pair<QString, QString> writtenPair(double before, double after)
 {
-    const QString shortBefore = writtenParameter(before);
-    const QString shortAfter = writtenParameter(after);
-    if (shortBefore != shortAfter)
+    const auto written = [](double value) {
+        if (!std::isinf(value))
+            return writtenParameter(value);
+        return (value < 0 ? u"a negative number "_s : u"a number "_s) + kTooLargeToPlot;
+    };
+    const QString shortBefore = written(before);
+    const QString shortAfter = written(after);
+    if (shortBefore != shortAfter || !std::isfinite(before) || !std::isfinite(after))
         return {shortBefore, shortAfter};
     return {formatNumber(before), formatNumber(after)};
 }
 
-// "2 instead of 1", in full where both write the same at two decimals.
+// "2 instead of 1", in full where both write the same.
 QString insteadOf(double before, double after)
 {
     const auto [from, to] = writtenPair(before, after);
@@ -108,10 +66,10 @@ QString turned(double before, double after, const QString &newWay, const QString
 
 class ChangeTeller {
 public:
-    ChangeTeller(Equation equation, int index, const Parameters &before, const Parameters &after)
-        : m_equation(equation), m_index(index), m_old(before.values[index]), m_new(after.values[index]),
-          m_before(curveFeatures(curveWith(equation, before))), m_after(curveFeatures(curveWith(equation, after))),
-          m_values(after.values)
+    ChangeTeller(Equation equation, int index, const BoxValues &before, const BoxValues &after)
+        : m_equation(equation), m_index(index), m_old(before[std::size_t(index)]), m_new(after[std::size_t(index)]),
+          m_before(curveFeatures(curveFromBoxes(equation, before))),
+          m_after(curveFeatures(curveFromBoxes(equation, after))), m_values(after)
     {
     }
 
@@ -194,7 +152,8 @@ private:
                                 u"wider"_s);
             return curve + u' '
                    + turned(m_old, m_new, up ? u"rises"_s : u"falls"_s,
-                            up ? u" instead of falling"_s : u" instead of rising"_s, u"steeper"_s, u"flatter"_s);
+                            up ? u" instead of falling"_s : u" instead of rising"_s, u"stretched vertically"_s,
+                            u"squashed vertically"_s);
         }
         case 1:
             return flatAfter ? stillFlat() : movesTo(point, true, m_after.centre);
@@ -296,14 +255,14 @@ QStringList changeSentences(const Curve &before, const Curve &after)
     QStringList sentences;
     if (before.equation != after.equation)
         return sentences;
-    Parameters current = parametersOf(before);
-    const Parameters target = parametersOf(after);
-    for (int i = 0; i < target.count; ++i) {
-        if (current.values[i] == target.values[i])
+    BoxValues current = boxValues(before);
+    const BoxValues target = boxValues(after);
+    for (int i = 0; i < int(parameterLetters(after.equation).size()); ++i) {
+        if (current[std::size_t(i)] == target[std::size_t(i)])
             continue;
-        Parameters next = current;
-        next.values[i] = target.values[i];
-        const auto [from, to] = writtenPair(current.values[i], target.values[i]);
+        BoxValues next = current;
+        next[std::size_t(i)] = target[std::size_t(i)];
+        const auto [from, to] = writtenPair(current[std::size_t(i)], target[std::size_t(i)]);
         sentences << letterOf(after.equation, i) + u" from "_s + from + u" to "_s + to + u": "_s
                          + ChangeTeller(after.equation, i, current, next).effect();
         current = next;
