@@ -65,7 +65,9 @@ std::optional<QString> writeSvg(const PlotPicture &picture, QIODevice &file)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setTitle(QStringLiteral("Plot"));
+    // Read by screen readers and search: what is plotted, and the plot in words.
+    svg.setTitle(picture.title());
+    svg.setDescription(picture.description());
     svg.setSize(picture.size());
     svg.setResolution(int(kWindowPixelsPerInch));
     svg.setViewBox(QRect(QPoint(0, 0), picture.size()));

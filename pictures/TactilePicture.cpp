@@ -236,8 +236,8 @@ QByteArray tactileSvg(const TactileLayout &layout, const QString &title, const Q
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("svg"));
     xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
-    xml.writeAttribute(QStringLiteral("width"), svgNumber(page.width()) + u"mm");
-    xml.writeAttribute(QStringLiteral("height"), svgNumber(height) + u"mm");
+    xml.writeAttribute(QStringLiteral("width"), svgNumber(page.width()) + QStringLiteral("mm"));
+    xml.writeAttribute(QStringLiteral("height"), svgNumber(height) + QStringLiteral("mm"));
     xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(svgNumber(page.width()), svgNumber(height)));
     xml.writeTextElement(QStringLiteral("title"), title);
     xml.writeTextElement(QStringLiteral("desc"), description);

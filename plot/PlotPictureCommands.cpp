@@ -90,8 +90,9 @@ void PlotPictureCommands::mnuSavePlotClicked()
     if (!chosen)
         return;
     const CurveInk ink = chosen->nameFilter == kBlackAndWhitePdfFilter ? CurveInk::BlackAndWhite : CurveInk::Colour;
-    if (const std::optional<QString> failure =
-            savePlotPicture(PlotPicture(m_plotted.curves(), ink), chosen->path, pixelScale()))
+    PlotPicture picture(m_plotted.curves(), ink);
+    picture.setDescription(describePlot(m_plotted));
+    if (const std::optional<QString> failure = savePlotPicture(picture, chosen->path, pixelScale()))
         m_desktop.showMessage(QCoreApplication::applicationName(),
                               QStringLiteral("The plot could not be saved as %1.\n\n%2")
                                   .arg(QDir::toNativeSeparators(chosen->path), *failure));
@@ -134,7 +135,7 @@ void PlotPictureCommands::mnuSaveBrailleClicked()
 void PlotPictureCommands::mnuSaveTactileClicked()
 {
     const std::optional<ChosenFile> chosen = dialogMemory().tactilePicture.ask(
-        *m_dialogs, &m_window, QStringLiteral("Save Tactile Picture"), suggestedName(m_plotted) + u"-tactile",
+        *m_dialogs, &m_window, QStringLiteral("Save Tactile Picture"), suggestedName(m_plotted) + QStringLiteral("-tactile"),
         tactilePictureNameFilters(), pictureFolder());
     if (!chosen)
         return;

@@ -33,12 +33,14 @@
 
 namespace {
 
-// The colour options' colours, written out.
+// The colour options' colours as paper shows them, written out. Green and
+// cyan are too light on white (1.4:1 and 1.3:1): their hue, scaled down to
+// 4.5:1 (green 138 of 255: relative luminance 0.183; cyan 132).
 const QColor kBlack(0, 0, 0);
-const QColor kGreen(0, 255, 0);
+const QColor kGreen(0, 138, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kMagenta(255, 0, 255);
-const QColor kCyan(0, 255, 255);
+const QColor kCyan(0, 132, 132);
 
 const QString kBlackAndWhitePdfFilterSeen = u"PDF, black and white (*.pdf)"_s;
 
