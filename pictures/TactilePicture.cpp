@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr char16_t kBlankCell = 0x2800;
 // Zero-length dashes with round caps are dots as wide as the line.
 constexpr double kDot = 0.01;
 const QColor kTeacherPrint(0x80, 0x80, 0x80);
@@ -127,22 +128,26 @@ public:
         m_xml.writeEndElement();
     }
 
-    // A group a screen reader or a program reads as the braille it holds.
-    void braille(const BrailleLabel &label, bool withPrint)
+    // A group a screen reader or a program reads as the braille it holds:
+    // a label, or an equation wrapped over several lines, as one text.
+    void braille(const std::vector<BrailleLabel> &lines, const QString &print)
     {
         m_xml.writeStartElement(QStringLiteral("g"));
         m_xml.writeAttribute(QStringLiteral("class"), QStringLiteral("braille"));
-        m_xml.writeTextElement(QStringLiteral("title"), label.cells);
-        if (!label.print.isEmpty())
-            m_xml.writeTextElement(QStringLiteral("desc"), label.print);
-        for (const QPointF &dot : brailleDots(label)) {
-            m_xml.writeEmptyElement(QStringLiteral("circle"));
-            m_xml.writeAttribute(QStringLiteral("cx"), svgNumber(dot.x()));
-            m_xml.writeAttribute(QStringLiteral("cy"), svgNumber(dot.y()));
-            m_xml.writeAttribute(QStringLiteral("r"), svgNumber(kBrailleDotDiameter / 2));
+        QStringList cells;
+        for (const BrailleLabel &line : lines)
+            cells.append(line.cells);
+        m_xml.writeTextElement(QStringLiteral("title"), cells.join(QChar(kBlankCell)));
+        m_xml.writeTextElement(QStringLiteral("desc"), print);
+        for (const BrailleLabel &line : lines) {
+            for (const QPointF &dot : brailleDots(line)) {
+                m_xml.writeEmptyElement(QStringLiteral("circle"));
+                m_xml.writeAttribute(QStringLiteral("cx"), svgNumber(dot.x()));
+                m_xml.writeAttribute(QStringLiteral("cy"), svgNumber(dot.y()));
+                m_xml.writeAttribute(QStringLiteral("r"), svgNumber(kBrailleDotDiameter / 2));
+            }
         }
-        if (withPrint)
-            teacherPrint(label.print, teacherPrintAt(label));
+        teacherPrint(print, teacherPrintAt(lines.back()));
         m_xml.writeEndElement();
     }
 
@@ -270,11 +275,10 @@ QByteArray tactileSvg(const TactileLayout &layout, const QString &title, const Q
             }
         }
         for (const BrailleLabel &label : pageItems.labels)
-            svg.braille(label, true);
+            svg.braille({label}, label.print);
         for (const TactileKeyEntry &entry : pageItems.key) {
             xml.writeStartElement(QStringLiteral("g"));
             xml.writeAttribute(QStringLiteral("class"), QStringLiteral("key-entry"));
-            xml.writeTextElement(QStringLiteral("desc"), entry.lines.front().print);
             if (!entry.sample.isNull()) {
                 xml.writeStartElement(QStringLiteral("g"));
                 xml.writeAttribute(QStringLiteral("class"), QStringLiteral("sample"));
@@ -283,9 +287,7 @@ QByteArray tactileSvg(const TactileLayout &layout, const QString &title, const Q
                 svg.polyline({entry.sample.p1(), entry.sample.p2()}, curveStroke(tactileLineStyle(entry.curve)));
                 xml.writeEndElement();
             }
-            for (const BrailleLabel &line : entry.lines)
-                svg.braille(line, false);
-            svg.teacherPrint(entry.lines.front().print, teacherPrintAt(entry.lines.back()));
+            svg.braille(entry.lines, entry.lines.front().print);
             xml.writeEndElement();
         }
         xml.writeEndElement();

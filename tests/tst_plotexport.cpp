@@ -880,13 +880,16 @@ void TestPlotExport::menuItemsAreNamed()
         names << items->child(i)->text(QAccessible::Name);
         shortcuts << items->child(i)->text(QAccessible::Accelerator);
     }
-    // The picture's commands, the curve's sound, the plot in words and
-    // exploring it, each named with its shortcut, as a screen reader says them.
+    // The picture's commands with braille's, the curve's sound, the plot in
+    // words and exploring it, each named with its shortcut, as a screen
+    // reader says them.
     QCOMPARE(names, (QStringList{u"Copy Plot\tCtrl+Shift+C"_s, u"Save Plot As...\tCtrl+S"_s,
-                                 u"Print Plot...\tCtrl+P"_s, QString(), u"Play Curve\tCtrl+Shift+P"_s,
+                                 u"Print Plot...\tCtrl+P"_s, u"Save Description as Braille (BRF)...\tCtrl+Shift+B"_s,
+                                 u"Save Tactile Picture...\tCtrl+Shift+T"_s, QString(), u"Play Curve\tCtrl+Shift+P"_s,
                                  u"Save Curve Sound As...\tCtrl+Shift+S"_s, QString(), u"Describe Plot\tCtrl+Shift+D"_s,
                                  u"Explore Plot\tF6"_s}));
-    QCOMPARE(shortcuts, (QStringList{u"Ctrl+Shift+C"_s, u"Ctrl+S"_s, u"Ctrl+P"_s, QString(), u"Ctrl+Shift+P"_s,
+    QCOMPARE(shortcuts, (QStringList{u"Ctrl+Shift+C"_s, u"Ctrl+S"_s, u"Ctrl+P"_s, u"Ctrl+Shift+B"_s,
+                                     u"Ctrl+Shift+T"_s, QString(), u"Ctrl+Shift+P"_s,
                                      u"Ctrl+Shift+S"_s, QString(), u"Ctrl+Shift+D"_s, u"F6"_s}));
 }
 

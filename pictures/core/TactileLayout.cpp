@@ -23,6 +23,9 @@ constexpr double kTickStep = 5;
 // half the distance between ticks, and labels closer than that run together
 // under the fingers.
 constexpr double kLabelStep = 10;
+// The grid shrinks for the key down to this, in millimetres to a unit:
+// 20 mm between ticks, 40 mm between numbers.
+constexpr double kSmallestScale = 4;
 // The key: each curve's line style in a sample this long, then its equation.
 constexpr double kSampleLength = 25;
 constexpr double kSampleGap = kBrailleCellSpacing;
@@ -136,13 +139,59 @@ std::optional<TactileLayout> TactileLayout::make(Paper paper, std::span<const Pl
     for (const Label &label : yNumbers)
         widestY = std::max(widestY, label.cells.size());
 
-    // The grid as wide as the page allows beside the y numbers on the left
-    // and the x axis's name on the right, its units square.
+    // Each curve's lines cut to the grid, in plot units, and the key's
+    // entries: the equation, and whether nothing of the curve shows.
+    const QRectF gridInUnits(PlotGridExtent::left, PlotGridExtent::bottom, PlotGridExtent::right - PlotGridExtent::left,
+                             PlotGridExtent::top - PlotGridExtent::bottom);
     const double left = printable.left() + brailleWidth(widestY) + kLabelGap;
     const double right = printable.right() - brailleWidth(xName.size()) - kLabelGap;
+    const double widest = (right - left) / gridInUnits.width();
+    std::vector<std::vector<Polyline>> plotLines;
+    for (const PlottedCurve &plotted : curves) {
+        std::vector<Polyline> lines;
+        const bool circle = plotted.curve.equation == Equation::Circle;
+        const std::vector<Polyline> through =
+            !circle            ? linesThroughPoints(plotted)
+            : plotted.points.empty() ? std::vector<Polyline>()
+                                     : std::vector<Polyline>{circlePoints(std::get<CircleParameters>(plotted.curve.parameters), widest)};
+        for (const Polyline &line : through) {
+            for (Polyline &part : clipPolyline(line, gridInUnits))
+                lines.push_back(std::move(part));
+        }
+        plotLines.push_back(std::move(lines));
+    }
+    const double textLeft = printable.left() + kSampleLength + kSampleGap;
+    const int cellsPerLine = cellsThatFit(printable.right() - textLeft);
+    struct Entry {
+        std::size_t curve;
+        QString print;
+        QStringList lines;
+        double height() const { return double(lines.size() - 1) * kBrailleLineSpacing + kBrailleCellHeight + kPrintHeight; }
+    };
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        QString text = writtenEquation(curves[i].curve);
+        if (plotLines[i].empty())
+            text += QStringLiteral(", off the grid");
+        entries.push_back({i, text, {}});
+    }
+    if (curves.empty())
+        entries.push_back({0, QStringLiteral("Nothing plotted"), {}});
+    double keyHeight = kBrailleLineSpacing + kPrintHeight;
+    for (Entry &entry : entries) {
+        entry.lines = wrapBraille(braille(entry.print), cellsPerLine);
+        keyHeight += entry.height() + kKeyEntryGap;
+    }
+
+    // The grid as wide as the page allows beside the y numbers on the left
+    // and the x axis's name on the right, its units square; smaller, down
+    // to a limit, to leave room for the key under it.
     const double top = printable.top() + kBrailleCellHeight + kPrintHeight + kLabelGap;
-    const double scale = (right - left) / (PlotGridExtent::right - PlotGridExtent::left);
-    layout.m_grid = QRectF(left, top, right - left, scale * (PlotGridExtent::top - PlotGridExtent::bottom));
+    const double underGrid = kLabelGap + kBrailleCellHeight + kPrintHeight + kLabelGap;
+    const double roomForGrid = printable.bottom() - top - underGrid - keyHeight;
+    const double scale = std::min(widest, std::max(kSmallestScale, roomForGrid / gridInUnits.height()));
+    const double width = scale * gridInUnits.width();
+    layout.m_grid = QRectF((left + right - width) / 2, top, width, scale * gridInUnits.height());
     const QRectF grid = layout.m_grid;
 
     std::vector<TactilePage> pages(1);
@@ -164,64 +213,43 @@ std::optional<TactileLayout> TactileLayout::make(Paper paper, std::span<const Pl
     first.labels.push_back({QStringLiteral("y"), yName,
                             QPointF(origin.x() - brailleWidth(yName.size()) / 2, printable.top())});
 
-    for (const PlottedCurve &plotted : curves) {
-        std::vector<Polyline> lines;
-        const Polyline points = plotted.curve.equation == Equation::Circle && !plotted.points.empty()
-                                    ? circlePoints(std::get<CircleParameters>(plotted.curve.parameters), scale)
-                                    : Polyline();
-        std::vector<Polyline> plotLines = plotted.curve.equation == Equation::Circle
-                                              ? std::vector<Polyline>{points}
-                                              : linesThroughPoints(plotted);
-        for (const Polyline &line : plotLines) {
-            Polyline onPage;
+    for (const std::vector<Polyline> &lines : plotLines) {
+        std::vector<Polyline> onPage;
+        for (const Polyline &line : lines) {
+            Polyline mapped;
             for (const QPointF &point : line)
-                onPage.push_back(layout.toPage(point));
-            for (const Polyline &part : clipPolyline(onPage, grid))
-                lines.push_back(simplifyPolyline(part, kTolerance));
+                mapped.push_back(layout.toPage(point));
+            onPage.push_back(simplifyPolyline(mapped, kTolerance));
         }
-        layout.m_curveLines.push_back(std::move(lines));
+        layout.m_curveLines.push_back(std::move(onPage));
     }
 
     // The key, under the x numbers and their print, going on to more pages
     // as it needs.
     const QString keyHeading = QStringLiteral("Key");
     const QString keyCells = braille(keyHeading);
-    const double firstKeyTop = grid.bottom() + kLabelGap + kBrailleCellHeight + kPrintHeight + kLabelGap;
-    const double textLeft = printable.left() + kSampleLength + kSampleGap;
-    const int cellsPerLine = cellsThatFit(printable.right() - textLeft);
-    double y = firstKeyTop;
+    double y = grid.bottom() + underGrid;
     const auto startKey = [&] {
         pages.back().labels.push_back({keyHeading, keyCells, QPointF(printable.left(), y)});
         y += kBrailleLineSpacing + kPrintHeight;
     };
     startKey();
-    std::vector<std::pair<std::size_t, QString>> entries;
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        QString text = writtenEquation(curves[i].curve);
-        if (layout.m_curveLines[i].empty())
-            text += QStringLiteral(", off the grid");
-        entries.emplace_back(i, text);
-    }
-    if (curves.empty())
-        entries.emplace_back(0, QStringLiteral("Nothing plotted"));
-    for (const auto &[curve, text] : entries) {
-        const QStringList wrapped = wrapBraille(braille(text), cellsPerLine);
-        const double height = (wrapped.size() - 1) * kBrailleLineSpacing + kBrailleCellHeight + kPrintHeight;
-        if (y + height > printable.bottom()) {
+    for (const Entry &entry : entries) {
+        if (y + entry.height() > printable.bottom()) {
             pages.emplace_back();
             y = printable.top();
             startKey();
         }
-        TactileKeyEntry entry{curve, QLineF(), {}};
+        TactileKeyEntry placed{entry.curve, QLineF(), {}};
         if (!curves.empty()) {
             const double middle = y + kBrailleCellHeight / 2;
-            entry.sample = QLineF(printable.left(), middle, printable.left() + kSampleLength, middle);
+            placed.sample = QLineF(printable.left(), middle, printable.left() + kSampleLength, middle);
         }
-        for (qsizetype line = 0; line < wrapped.size(); ++line)
-            entry.lines.push_back({line == 0 ? text : QString(), wrapped[line],
-                                   QPointF(textLeft, y + line * kBrailleLineSpacing)});
-        pages.back().key.push_back(std::move(entry));
-        y += height + kKeyEntryGap;
+        for (qsizetype line = 0; line < entry.lines.size(); ++line)
+            placed.lines.push_back({line == 0 ? entry.print : QString(), entry.lines[line],
+                                    QPointF(textLeft, y + double(line) * kBrailleLineSpacing)});
+        pages.back().key.push_back(std::move(placed));
+        y += entry.height() + kKeyEntryGap;
     }
     if (failed)
         return std::nullopt;
