@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -65,7 +64,16 @@ QString lineStyleName(TactileLineStyle style)
     return {};
 }
 
-QString svgNumber(double value) { return QString::number(value, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$"))); }
+// Thousandths of a millimetre, without the zeros that say nothing.
+QString svgNumber(double value)
+{
+    QString text = QString::number(value, 'f', 3);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == u"-0" ? QStringLiteral("0") : text;
+}
 
 // The teacher's print goes under the label; a key entry's under its last line.
 QPointF teacherPrintAt(const BrailleLabel &label)
