@@ -1,5 +1,6 @@
 #include "pictures/TactilePicture.h"
 
+#include "pictures/core/TaggedPdf.h"
 #include "platform/core/FileReplacement.h"
 #include "words/core/BrailleFile.h"
 #include "words/core/WrittenEquation.h"
@@ -361,6 +362,10 @@ std::optional<QString> saveTactilePicture(std::span<const PlottedCurve> curves, 
         file.open(QIODevice::WriteOnly);
         if (const std::optional<QString> failure = writeTactilePdf(*layout, title, file))
             return failure;
+        const std::optional<QByteArray> tagged = tagPagesAsFigures(bytes, description);
+        if (!tagged)
+            return QStringLiteral("The PDF document could not be made.");
+        bytes = *tagged;
     }
     if (const std::error_code error = replaceFile(path, bytes))
         return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), systemErrorText(error));

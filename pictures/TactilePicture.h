@@ -32,7 +32,8 @@ QStringList tactilePictureNameFilters();
 // The paper a type of that list asks for.
 Paper paperOfFilter(const QString &nameFilter);
 
-// Writes the picture as its file name's ending asks (".svg" or ".pdf"),
+// Writes the picture as its file name's ending asks (".svg", or ".pdf" tagged
+// with the description as its figures' alternate text, TaggedPdf.h),
 // replacing a file already there only once the new one is complete.
 std::optional<QString> saveTactilePicture(std::span<const PlottedCurve> curves, const QString &description,
                                           Paper paper, const QString &path);

@@ -115,7 +115,9 @@ void PlotPictureCommands::mnuPrintPlotClicked()
         return;
     remembered.emplace(printer);
     const CurveInk ink = printer.colorMode() == QPrinter::GrayScale ? CurveInk::BlackAndWhite : CurveInk::Colour;
-    if (const std::optional<QString> failure = printPlotPicture(PlotPicture(m_plotted.curves(), ink), printer))
+    PlotPicture picture(m_plotted.curves(), ink);
+    picture.setDescription(describePlot(m_plotted));
+    if (const std::optional<QString> failure = printPlotPicture(picture, printer))
         m_desktop.showMessage(QCoreApplication::applicationName(),
                               QStringLiteral("The plot could not be printed.\n\n%1").arg(*failure));
 }

@@ -19,6 +19,7 @@
 #include <QLineF>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <bit>
@@ -140,6 +141,47 @@ bool onCellGrid(const std::vector<QPointF> &dots)
     return columns.isEmpty() || columns == QSet<int>{25} || columns == QSet<int>{35};
 }
 
+// The /Alt strings of a PDF file, read as the PDF reference writes literal
+// strings: escapes, balanced brackets, UTF-16 after a byte order mark and
+// PDFDocEncoding (Latin-1 for these characters) without.
+QStringList alternateTexts(const QByteArray &pdf)
+{
+    QStringList texts;
+    for (qsizetype at = pdf.indexOf("/Alt ("); at >= 0; at = pdf.indexOf("/Alt (", at + 1)) {
+        QByteArray bytes;
+        int depth = 0;
+        for (qsizetype i = at + 6; i < pdf.size(); ++i) {
+            char c = pdf[i];
+            if (c == '\\') {
+                c = pdf[++i];
+                if (c >= '0' && c <= '7') {
+                    int value = 0;
+                    for (int digits = 0; digits < 3 && pdf[i] >= '0' && pdf[i] <= '7'; ++digits)
+                        value = value * 8 + (pdf[i++] - '0');
+                    --i;
+                    c = char(value);
+                } else if (c == 'n') {
+                    c = '\n';
+                } else if (c == 'r') {
+                    c = '\r';
+                } else if (c == 't') {
+                    c = '\t';
+                }
+            } else if (c == '(') {
+                ++depth;
+            } else if (c == ')' && depth-- == 0) {
+                break;
+            }
+            bytes += c;
+        }
+        if (bytes.startsWith("\xFE\xFF"))
+            texts << QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
+        else
+            texts << QString::fromLatin1(bytes);
+    }
+    return texts;
+}
+
 int raisedDots(const QString &cells)
 {
     int dots = 0;
@@ -169,6 +211,8 @@ private slots:
     void shortcutsAreTheirOwn();
     void plotSvgCarriesItsDescription();
     void tickLabelsLieOverCurves();
+    void pdfsAreTaggedFigures_data();
+    void pdfsAreTaggedFigures();
 
 private:
     void pressSixCurves() const;
@@ -434,6 +478,46 @@ void TestTactilePicture::tickLabelsLieOverCurves()
         }
     }
     QCOMPARE(bluePixels, 0);
+}
+
+void TestTactilePicture::pdfsAreTaggedFigures_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("saved plot") << u"saved"_s;
+    QTest::newRow("plot printed to a file") << u"printed"_s;
+    QTest::newRow("tactile picture") << u"tactile"_s;
+}
+
+// Read back by poppler: marked as tagged, and a structure tree whose figure
+// carries the plot's description as its alternate text.
+void TestTactilePicture::pdfsAreTaggedFigures()
+{
+    QFETCH(QString, way);
+    if (!haveProgram(u"pdfinfo"_s))
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    const QString path = m_folder->path(u"plot.pdf"_s);
+    m_dialogs->savePath = path;
+    if (way == u"saved") {
+        controlOf<QAction>(*m_plot, "mnuSavePlot")->trigger();
+    } else if (way == u"printed") {
+        m_dialogs->setUpPrinter = AnsweringDialogs::printInto(path);
+        controlOf<QAction>(*m_plot, "mnuPrintPlot")->trigger();
+    } else {
+        controlOf<QAction>(*m_plot, "mnuSaveTactile")->trigger();
+    }
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+    QCOMPARE(pdfInfo(path, u"Tagged"_s), u"yes"_s);
+    QProcess pdfinfo;
+    pdfinfo.start(u"pdfinfo"_s, {u"-struct-text"_s, path});
+    QVERIFY(pdfinfo.waitForFinished());
+    const QString structure = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    QVERIFY2(structure.contains(u"/Figure"_s) || structure.contains(u"Figure"_s), qPrintable(structure));
+    // The figure holds the drawing's own text, the legend's equations or
+    // the key's print, as real text.
+    QVERIFY2(structure.contains(u"Document\n  Figure\n"_s), qPrintable(structure));
+    QVERIFY2(structure.contains(u"y\t=\tx³"_s) || structure.contains(u"y = x³"_s), qPrintable(structure));
+    // poppler does not print alternate text: it is read from the file.
+    QCOMPARE(alternateTexts(m_folder->read(u"plot.pdf"_s)).value(0), describePlot(m_plot->plotted()));
 }
 
 KURVEX_TEST_MAIN(TestTactilePicture)
