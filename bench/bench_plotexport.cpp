@@ -4,6 +4,9 @@
 #include "curves/core/PlottedCurves.h"
 #include "pictures/PlotExport.h"
 #include "pictures/PlotPicture.h"
+#include "pictures/TactilePicture.h"
+#include "words/core/BrailleFile.h"
+#include "words/core/PlotDescription.h"
 #include "PlotWindowOnFakes.h"
 
 #include <QAction>
@@ -64,5 +67,33 @@ void savePlot(benchmark::State &state, const QString &name)
 BENCHMARK_CAPTURE(savePlot, png, QStringLiteral("plot.png"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(savePlot, pdf, QStringLiteral("plot.pdf"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(savePlot, svg, QStringLiteral("plot.svg"))->Unit(benchmark::kMillisecond);
+
+// "Save Tactile Picture..." after the dialog: the description, the layout
+// with every label put into braille by liblouis, the drawing, the writing.
+void saveTactile(benchmark::State &state, const QString &name)
+{
+    SixCurves plot;
+    const QString path = plot.dir.filePath(name);
+    for (auto _ : state) {
+        if (saveTactilePicture(plot.window.plotted().curves(), describePlot(plot.window.plotted()), Paper::A4, path))
+            state.SkipWithError("the tactile picture could not be saved");
+    }
+    state.counters["file bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK_CAPTURE(saveTactile, svg, QStringLiteral("tactile.svg"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(saveTactile, pdf, QStringLiteral("tactile.pdf"))->Unit(benchmark::kMillisecond);
+
+// "Save Description as Braille (BRF)..." after the dialog.
+void BM_saveBrailleDescription(benchmark::State &state)
+{
+    SixCurves plot;
+    const QString path = plot.dir.filePath(QStringLiteral("plot.brf"));
+    for (auto _ : state) {
+        if (saveBrailleReadyFile(describePlot(plot.window.plotted()), path))
+            state.SkipWithError("the braille could not be saved");
+    }
+    state.counters["file bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_saveBrailleDescription)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "pictures/PlotExport.h"
 
 #include "pictures/PlotPicture.h"
+#include "pictures/core/TaggedPdf.h"
 #include "platform/core/FileReplacement.h"
 
 #include <QBuffer>
@@ -65,7 +66,9 @@ std::optional<QString> writeSvg(const PlotPicture &picture, QIODevice &file)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setTitle(QStringLiteral("Plot"));
+    // Read by screen readers and search: what is plotted, and the plot in words.
+    svg.setTitle(picture.title());
+    svg.setDescription(picture.description());
     svg.setSize(picture.size());
     svg.setResolution(int(kWindowPixelsPerInch));
     svg.setViewBox(QRect(QPoint(0, 0), picture.size()));
@@ -105,7 +108,10 @@ std::optional<QString> printToFile(const PlotPicture &picture, QPrinter &printer
         failure = cannotPrint;
     if (failure)
         return failure;
-    if (const std::optional<QString> reason = replaceFileGivingReason(path, bytes))
+    const std::optional<QByteArray> tagged = tagPagesAsFigures(bytes, picture.description());
+    if (!tagged)
+        return cannotPrint;
+    if (const std::optional<QString> reason = replaceFileGivingReason(path, *tagged))
         return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), *reason);
     return std::nullopt;
 }
@@ -133,6 +139,12 @@ std::optional<QString> savePlotPicture(const PlotPicture &picture, const QString
                                                               : writeSvg(picture, file);
     if (failure)
         return failure;
+    if (ending == u"pdf") {
+        const std::optional<QByteArray> tagged = tagPagesAsFigures(bytes, picture.description());
+        if (!tagged)
+            return QStringLiteral("The PDF document could not be made.");
+        bytes = *tagged;
+    }
     return replaceFileGivingReason(path, bytes);
 }
 

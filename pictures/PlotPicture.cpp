@@ -5,6 +5,7 @@
 #include "curves/core/PlotMapping.h"
 #include "curves/core/VisibleCircle.h"
 #include "pictures/core/CurveLines.h"
+#include "pictures/core/PaperColours.h"
 #include "platform/ClassicControls.h"
 #include "platform/core/Twips.h"
 #include "words/core/WrittenEquation.h"
@@ -81,13 +82,16 @@ void paintTickLabels(QPainter &painter)
                 return tickLabelRect(below).intersects(rect);
             }))
             painter.fillRect(rect, Qt::white);
-        painter.drawText(rect, kLabelTextFlags, QString::fromLatin1(label->text));
+        // A curve under the number is covered where the text is.
+        const QString text = QString::fromLatin1(label->text);
+        painter.fillRect(painter.boundingRect(rect, kLabelTextFlags, text), Qt::white);
+        painter.drawText(rect, kLabelTextFlags, text);
     }
 }
 
 QPen curvePen(const PlottedCurve &plotted, std::size_t index, CurveInk ink)
 {
-    QPen pen(QColor::fromRgb(plotted.rgb), kCurveWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    QPen pen(QColor::fromRgb(paperColour(plotted.rgb)), kCurveWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
     if (ink == CurveInk::BlackAndWhite) {
         pen.setColor(Qt::black);
         const QList<qreal> &dashes = kDashPatterns[index % std::size(kDashPatterns)];
@@ -123,7 +127,14 @@ void addClipped(const Polyline &line, std::vector<Polyline> &lines)
 void paintGridLines(QPainter &painter, const QColor &ink) { paintLines(painter, gridLines(), ink); }
 
 PlotPicture::PlotPicture(std::span<const PlottedCurve> curves, CurveInk ink)
-    : m_legend(
+    : m_title([&] {
+          QStringList equations;
+          for (const PlottedCurve &plotted : curves)
+              equations.append(writtenEquation(plotted.curve));
+          return equations.isEmpty() ? QStringLiteral("Plot: nothing plotted")
+                                     : QStringLiteral("Plot of ") + equations.join(QStringLiteral("; "));
+      }()),
+      m_legend(
           [&] {
               std::vector<PlotLegend::Entry> entries;
               for (std::size_t i = 0; i < curves.size(); ++i)
@@ -188,10 +199,14 @@ void PlotPicture::paint(QPainter &painter, const QRectF &target) const
     paintGridLines(painter, Qt::black);
     const QLine tick = plusFifteenTick();
     paintLines(painter, {&tick, 1}, Qt::black);
-    paintTickLabels(painter);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const DrawnCurve &curve : m_curves)
         paintCurve(painter, curve);
+    painter.restore();
+    // Over the curves, so that a curve never hides a number.
+    paintTickLabels(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
     m_legend.paint(painter, QPointF(gridArea().left(), plotPictureArea().bottom() + 1));
     painter.restore();
 }

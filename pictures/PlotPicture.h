@@ -30,12 +30,17 @@ void paintGridLines(QPainter &painter, const QColor &ink);
 enum class CurveInk { Colour, BlackAndWhite };
 
 // A picture of the plot for paper and documents: on white, the grid and its
-// tick labels where the window has them, the curves plotted since the last
+// tick labels where the window has them (over the curves), the curves
+// plotted since the last
 // "Clear Plot" in the order plotted, and under the grid a legend that gives
 // each curve's equation. Each curve is drawn whole, as smooth lines through
 // its points cut to the grid (the circle as a true circle), from what was
 // plotted rather than from the window's pixels: a band a red line erased on
 // the screen is whole here, and the red lines are not in it.
+//
+// On paper each curve stands out from the white by at least 3:1: a colour
+// too light (green, cyan) is drawn in a darker shade of its hue
+// (PaperColours.h). The screen keeps the layout's colours.
 //
 // One painting serves every device: images, PDF, SVG and printers. Lines
 // have widths in window pixels that scale with the picture, so they look
@@ -46,6 +51,12 @@ public:
 
     // In window pixels.
     QSize size() const;
+
+    // What is plotted, for a drawing's title: "Plot of y = 2x + 1; x² + y² = 1²".
+    const QString &title() const { return m_title; }
+    // The plot in words, for a drawing's description; none unless given.
+    const QString &description() const { return m_description; }
+    void setDescription(const QString &description) { m_description = description; }
 
     // Paints the whole picture scaled to fill `target`, in the painter's
     // coordinates.
@@ -68,6 +79,8 @@ private:
     void paintCurve(QPainter &painter, const DrawnCurve &curve) const;
     QRect area() const;
 
+    QString m_title;
+    QString m_description;
     std::vector<DrawnCurve> m_curves;
     PlotLegend m_legend;
 };

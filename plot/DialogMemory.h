@@ -46,6 +46,8 @@ private:
 struct DialogMemory {
     SaveMemory plotPicture;
     SaveMemory curveSound;
+    SaveMemory brailleDescription;
+    SaveMemory tactilePicture;
     std::optional<PrinterSettings> printer; // none until the first print
 };
 

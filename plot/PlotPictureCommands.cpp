@@ -3,10 +3,13 @@
 #include "curves/core/PlottedCurves.h"
 #include "pictures/PlotExport.h"
 #include "pictures/PlotPicture.h"
+#include "pictures/TactilePicture.h"
 #include "platform/core/Desktop.h"
 #include "plot/DialogMemory.h"
 #include "plot/PlotContextMenu.h"
 #include "plot/PlotDialogs.h"
+#include "words/core/BrailleFile.h"
+#include "words/core/PlotDescription.h"
 #include "words/core/SuggestedFileName.h"
 
 #include <QClipboard>
@@ -28,6 +31,21 @@ QString pictureFolder()
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
+// The learner's documents folder, or the home folder when there is none.
+QString documentFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString suggestedName(const PlottedCurves &plotted)
+{
+    std::vector<Equation> equations;
+    for (const PlottedCurve &curve : plotted.curves())
+        equations.push_back(curve.curve.equation);
+    return suggestedFileName(equations);
+}
+
 } // namespace
 
 PlotPictureCommands::PlotPictureCommands(QWidget &window, const PlottedCurves &plotted, PlotContextMenu &menu,
@@ -44,6 +62,10 @@ PlotPictureCommands::PlotPictureCommands(QWidget &window, const PlottedCurves &p
                     [this] { mnuSavePlotClicked(); });
     menu.addCommand("mnuPrintPlot", QStringLiteral("Print Plot..."), QKeySequence(Qt::CTRL | Qt::Key_P),
                     [this] { mnuPrintPlotClicked(); });
+    menu.addCommand("mnuSaveBraille", QStringLiteral("Save Description as Braille (BRF)..."),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), [this] { mnuSaveBrailleClicked(); });
+    menu.addCommand("mnuSaveTactile", QStringLiteral("Save Tactile Picture..."),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), [this] { mnuSaveTactileClicked(); });
 }
 
 PlotPictureCommands::~PlotPictureCommands() = default;
@@ -68,8 +90,9 @@ void PlotPictureCommands::mnuSavePlotClicked()
     if (!chosen)
         return;
     const CurveInk ink = chosen->nameFilter == kBlackAndWhitePdfFilter ? CurveInk::BlackAndWhite : CurveInk::Colour;
-    if (const std::optional<QString> failure =
-            savePlotPicture(PlotPicture(m_plotted.curves(), ink), chosen->path, pixelScale()))
+    PlotPicture picture(m_plotted.curves(), ink);
+    picture.setDescription(describePlot(m_plotted));
+    if (const std::optional<QString> failure = savePlotPicture(picture, chosen->path, pixelScale()))
         m_desktop.showMessage(QCoreApplication::applicationName(),
                               QStringLiteral("The plot could not be saved as %1.\n\n%2")
                                   .arg(QDir::toNativeSeparators(chosen->path), *failure));
@@ -92,7 +115,39 @@ void PlotPictureCommands::mnuPrintPlotClicked()
         return;
     remembered.emplace(printer);
     const CurveInk ink = printer.colorMode() == QPrinter::GrayScale ? CurveInk::BlackAndWhite : CurveInk::Colour;
-    if (const std::optional<QString> failure = printPlotPicture(PlotPicture(m_plotted.curves(), ink), printer))
+    PlotPicture picture(m_plotted.curves(), ink);
+    picture.setDescription(describePlot(m_plotted));
+    if (const std::optional<QString> failure = printPlotPicture(picture, printer))
         m_desktop.showMessage(QCoreApplication::applicationName(),
                               QStringLiteral("The plot could not be printed.\n\n%1").arg(*failure));
+}
+
+void PlotPictureCommands::mnuSaveBrailleClicked()
+{
+    const std::optional<ChosenFile> chosen = dialogMemory().brailleDescription.ask(
+        *m_dialogs, &m_window, QStringLiteral("Save Description as Braille"), suggestedName(m_plotted),
+        {QStringLiteral("Braille ready file (*.brf)")}, documentFolder());
+    if (!chosen)
+        return;
+    if (const std::optional<QString> failure = saveBrailleReadyFile(describePlot(m_plotted), chosen->path))
+        showFailure(QStringLiteral("The description could not be saved as %1.\n\n%2")
+                        .arg(QDir::toNativeSeparators(chosen->path), *failure));
+}
+
+void PlotPictureCommands::mnuSaveTactileClicked()
+{
+    const std::optional<ChosenFile> chosen = dialogMemory().tactilePicture.ask(
+        *m_dialogs, &m_window, QStringLiteral("Save Tactile Picture"), suggestedName(m_plotted) + QStringLiteral("-tactile"),
+        tactilePictureNameFilters(), pictureFolder());
+    if (!chosen)
+        return;
+    if (const std::optional<QString> failure = saveTactilePicture(
+            m_plotted.curves(), describePlot(m_plotted), paperOfFilter(chosen->nameFilter), chosen->path))
+        showFailure(QStringLiteral("The tactile picture could not be saved as %1.\n\n%2")
+                        .arg(QDir::toNativeSeparators(chosen->path), *failure));
+}
+
+void PlotPictureCommands::showFailure(const QString &failure) const
+{
+    m_desktop.showMessage(QCoreApplication::applicationName(), failure);
 }

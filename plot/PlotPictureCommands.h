@@ -11,8 +11,9 @@ class PlottedCurves;
 class QWidget;
 
 // Taking the plot away: "Copy Plot", "Save Plot As..." and "Print Plot..."
-// on the plot window's context menu. Each makes a picture of the curves
-// plotted at that moment.
+// on the plot window's context menu, and for a learner who reads braille
+// "Save Description as Braille (BRF)..." and "Save Tactile Picture...". Each
+// makes a picture, or the words, of the curves plotted at that moment.
 class PlotPictureCommands : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ private:
     void mnuCopyPlotClicked();
     void mnuSavePlotClicked();
     void mnuPrintPlotClicked();
+    void mnuSaveBrailleClicked();
+    void mnuSaveTactileClicked();
+    void showFailure(const QString &failure) const;
 
     // Image pixels to a window pixel: twice the screen's density, so the
     // picture stays sharp when printed or enlarged in a document.

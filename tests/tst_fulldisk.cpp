@@ -187,6 +187,10 @@ QStringList TestFullDisk::write(const QString &what, frmPlot2 *plot)
         controlOf<QPushButton>(*plot, "Command2")->click();
     } else if (what == u"sound"_s) {
         plot->findChild<CurveSoundCommands *>()->mnuSaveCurveSound->trigger();
+    } else if (what == u"braille"_s) {
+        controlOf<QAction>(*plot, "mnuSaveBraille")->trigger();
+    } else if (what == u"tactile"_s) {
+        controlOf<QAction>(*plot, "mnuSaveTactile")->trigger();
     } else {
         controlOf<QAction>(*plot, what == u"print"_s ? "mnuPrintPlot" : "mnuSavePlot")->trigger();
     }
@@ -209,6 +213,9 @@ void TestFullDisk::replacingOnAFullDisk_data()
     QTest::newRow("SVG") << u"save"_s << u"plot.svg"_s << 4 * kKiB << QByteArray("<?xml");
     QTest::newRow("WAV") << u"sound"_s << u"curve.wav"_s << 16 * kKiB << QByteArray("RIFF");
     QTest::newRow("printed to a file") << u"print"_s << u"printed.pdf"_s << 4 * kKiB << QByteArray("%PDF");
+    QTest::newRow("braille, no room at all") << u"braille"_s << u"plot.brf"_s << qint64(0) << QByteArray("#A CURVE ON ! PLOT");
+    QTest::newRow("tactile PDF") << u"tactile"_s << u"tactile.pdf"_s << 4 * kKiB << QByteArray("%PDF");
+    QTest::newRow("tactile SVG") << u"tactile"_s << u"tactile.svg"_s << 4 * kKiB << QByteArray("<?xml");
     QTest::newRow("printed to a file, no room at all") << u"print"_s << u"printed.pdf"_s << qint64(0)
                                                        << QByteArray("%PDF");
 }

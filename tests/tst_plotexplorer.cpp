@@ -378,7 +378,8 @@ void TestPlotExplorer::editMenuCarriesThePlotCommands()
     control(qPrintable(on))->setFocus();
     press(Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(!items.isEmpty());
-    const QStringList plotCommands{u"Copy Plot"_s, u"Save Plot As..."_s, u"Print Plot..."_s, QString(),
+    const QStringList plotCommands{u"Copy Plot"_s, u"Save Plot As..."_s, u"Print Plot..."_s,
+                                   u"Save Description as Braille (BRF)..."_s, u"Save Tactile Picture..."_s, QString(),
                                    u"Play Curve"_s, u"Save Curve Sound As..."_s, QString(), u"Describe Plot"_s,
                                    u"Explore Plot"_s};
     QCOMPARE(items.mid(items.size() - plotCommands.size()), plotCommands);

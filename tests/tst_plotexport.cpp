@@ -35,12 +35,14 @@
 
 namespace {
 
-// The colour options' colours, written out.
+// The colour options' colours as paper shows them, written out. Green and
+// cyan are too light on white (1.4:1 and 1.3:1): their hue, scaled down to
+// 4.5:1 (green 138 of 255: relative luminance 0.183; cyan 132).
 const QColor kBlack(0, 0, 0);
-const QColor kGreen(0, 255, 0);
+const QColor kGreen(0, 138, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kMagenta(255, 0, 255);
-const QColor kCyan(0, 255, 255);
+const QColor kCyan(0, 132, 132);
 
 const QString kBlackAndWhitePdfFilterSeen = u"PDF, black and white (*.pdf)"_s;
 
@@ -982,13 +984,16 @@ void TestPlotExport::menuItemsAreNamed()
         names << items->child(i)->text(QAccessible::Name);
         shortcuts << items->child(i)->text(QAccessible::Accelerator);
     }
-    // The picture's commands, the curve's sound, the plot in words and
-    // exploring it, each named with its shortcut, as a screen reader says them.
+    // The picture's commands with braille's, the curve's sound, the plot in
+    // words and exploring it, each named with its shortcut, as a screen
+    // reader says them.
     QCOMPARE(names, (QStringList{u"Copy Plot\tCtrl+Shift+C"_s, u"Save Plot As...\tCtrl+S"_s,
-                                 u"Print Plot...\tCtrl+P"_s, QString(), u"Play Curve\tCtrl+Shift+P"_s,
+                                 u"Print Plot...\tCtrl+P"_s, u"Save Description as Braille (BRF)...\tCtrl+Shift+B"_s,
+                                 u"Save Tactile Picture...\tCtrl+Shift+T"_s, QString(), u"Play Curve\tCtrl+Shift+P"_s,
                                  u"Save Curve Sound As...\tCtrl+Shift+S"_s, QString(), u"Describe Plot\tCtrl+Shift+D"_s,
                                  u"Explore Plot\tF6"_s}));
-    QCOMPARE(shortcuts, (QStringList{u"Ctrl+Shift+C"_s, u"Ctrl+S"_s, u"Ctrl+P"_s, QString(), u"Ctrl+Shift+P"_s,
+    QCOMPARE(shortcuts, (QStringList{u"Ctrl+Shift+C"_s, u"Ctrl+S"_s, u"Ctrl+P"_s, u"Ctrl+Shift+B"_s,
+                                     u"Ctrl+Shift+T"_s, QString(), u"Ctrl+Shift+P"_s,
                                      u"Ctrl+Shift+S"_s, QString(), u"Ctrl+Shift+D"_s, u"F6"_s}));
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+// Braille read back to print by liblouis's back-translation, the route a
+// braille reader's software takes, not the program's own.
+
+#include <QString>
+
+#include <liblouis.h>
+
+#include <vector>
+
+// `tables` as liblouis lists them: "unicode.dis,en-ueb-g1.ctb" for Unicode
+// braille cells, "en-us-brf.dis,en-ueb-g2.ctb" for a braille ready file.
+inline QString readBraille(const QString &braille, const char *tables)
+{
+    const QList<uint> in = braille.toUcs4();
+    std::vector<widechar> out(std::size_t(in.size()) * 4 + 16);
+    int inLength = int(in.size());
+    int outLength = int(out.size());
+    if (!lou_backTranslateString(tables, reinterpret_cast<const widechar *>(in.data()), &inLength, out.data(),
+                                 &outLength, nullptr, nullptr, 0))
+        return QStringLiteral("<no back-translation>");
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(out.data()), outLength);
+}
+
+inline QString readUncontractedCells(const QString &cells) { return readBraille(cells, "unicode.dis,en-ueb-g1.ctb"); }

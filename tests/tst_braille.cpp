@@ -1,0 +1,193 @@
+#include "BrailleReader.h"
+#include "CoreTestSupport.h"
+
+#include "words/core/Braille.h"
+#include "words/core/BrailleFile.h"
+#include "words/core/PlotDescription.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A braille ready file's lines and pages, its line ends taken off.
+QList<QStringList> pagesOf(const QByteArray &brf)
+{
+    QList<QStringList> pages;
+    for (const QByteArray &page : brf.split('\f')) {
+        QStringList lines = QString::fromLatin1(page).split(u"\r\n"_s);
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        pages.append(lines);
+    }
+    return pages;
+}
+
+} // namespace
+
+class TestBraille : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cellsReadBackAsPrint_data();
+    void cellsReadBackAsPrint();
+    void cellsAreUnifiedEnglishBraille_data();
+    void cellsAreUnifiedEnglishBraille();
+    void wrapBreaksAtBlankCells_data();
+    void wrapBreaksAtBlankCells();
+    void brfHasFortyCellsAndTwentyFiveLinesAPage();
+    void brfReadsBackAsThePrint();
+    void brfOfAnEmptyPlot();
+    void savedBrfReplacesTheFile();
+    void failedSaveLeavesTheOldFile();
+};
+
+void TestBraille::cellsReadBackAsPrint_data()
+{
+    QTest::addColumn<QString>("print");
+    QTest::newRow("tick number") << u"-10"_s;
+    QTest::newRow("axis name") << u"x"_s;
+    QTest::newRow("line") << u"y = -0.5x + 2"_s;
+    QTest::newRow("parabola, x after a bracket") << u"y = 2(x - 1)² + 3"_s;
+    QTest::newRow("cubic") << u"y = 0.5(x - 1)³ + 2"_s;
+    QTest::newRow("circle") << u"(x - 1)² + (y + 2)² = 3²"_s;
+    QTest::newRow("hyperbola") << u"x²/1² - y²/2² = 1"_s;
+    QTest::newRow("huge number") << u"y = 1E+300x"_s;
+    QTest::newRow("words") << u"Nothing plotted"_s;
+}
+
+// Labels and equations of the tactile picture are uncontracted, so that a
+// reader's software reads back exactly what was printed.
+void TestBraille::cellsReadBackAsPrint()
+{
+    QFETCH(QString, print);
+    const std::optional<QString> cells = brailleCells(print, BrailleGrade::Uncontracted);
+    QVERIFY(cells);
+    for (QChar cell : *cells)
+        QVERIFY2(cell.unicode() >= 0x2800 && cell.unicode() < 0x2840, qPrintable(*cells));
+    QCOMPARE(readUncontractedCells(*cells), print);
+}
+
+void TestBraille::cellsAreUnifiedEnglishBraille_data()
+{
+    QTest::addColumn<QString>("print");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<QString>("braille");
+    // Minus (dots 3 6), the number sign (3 4 5 6), then a to j for 1 to 0.
+    QTest::newRow("-10") << u"-10"_s << int(BrailleGrade::Uncontracted) << u"⠤⠼⠁⠚"_s;
+    // Uncontracted, a lone letter needs no grade 1 sign: it cannot be a word.
+    QTest::newRow("x, uncontracted") << u"x"_s << int(BrailleGrade::Uncontracted) << u"⠭"_s;
+    // Contracted, it takes the grade 1 sign (dots 5 6), lest it read as "it".
+    QTest::newRow("x, contracted") << u"x"_s << int(BrailleGrade::Contracted) << u"⠰⠭"_s;
+    // "ing" (3 4 6) and "th" (1 4 5 6) contracted, the capital sign (6).
+    QTest::newRow("contracted") << u"Nothing"_s << int(BrailleGrade::Contracted) << u"⠠⠝⠕⠹⠬"_s;
+}
+
+void TestBraille::cellsAreUnifiedEnglishBraille()
+{
+    QFETCH(QString, print);
+    QFETCH(int, grade);
+    QFETCH(QString, braille);
+    const std::optional<QString> cells = brailleCells(print, BrailleGrade(grade));
+    QVERIFY(cells);
+    QCOMPARE(*cells, braille);
+}
+
+void TestBraille::wrapBreaksAtBlankCells_data()
+{
+    QTest::addColumn<QString>("braille");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("fits") << u"AB CD"_s << 5 << QStringList{u"AB CD"_s};
+    QTest::newRow("breaks at the last blank that fits") << u"AB CD EF"_s << 6 << QStringList{u"AB CD"_s, u"EF"_s};
+    QTest::newRow("blanks at a break are dropped") << u"AB   CD"_s << 3 << QStringList{u"AB"_s, u"CD"_s};
+    QTest::newRow("a word longer than a line is cut") << u"A BCDEFGH I"_s << 3
+                                                      << QStringList{u"A"_s, u"BCD"_s, u"EFG"_s, u"H I"_s};
+    QTest::newRow("unicode blank cells") << u"⠁⠃⠀⠉⠙⠀⠑"_s << 5 << QStringList{u"⠁⠃⠀⠉⠙"_s, u"⠑"_s};
+    QTest::newRow("empty stays one empty line") << QString() << 40 << QStringList{QString()};
+}
+
+void TestBraille::wrapBreaksAtBlankCells()
+{
+    QFETCH(QString, braille);
+    QFETCH(int, cells);
+    QFETCH(QStringList, lines);
+    QCOMPARE(wrapBraille(braille, cells), lines);
+}
+
+void TestBraille::brfHasFortyCellsAndTwentyFiveLinesAPage()
+{
+    QStringList print;
+    for (int i = 1; i <= 30; ++i)
+        print << u"Line %1 of a description long enough to need more than one line of braille."_s.arg(i);
+    const std::optional<QByteArray> brf = brailleReadyFile(print.join(u'\n'));
+    QVERIFY(brf);
+    for (char c : *brf)
+        QVERIFY2(c == '\r' || c == '\n' || c == '\f' || (c >= 0x20 && c <= 0x5F), brf->constData());
+    QVERIFY(brf->endsWith("\r\n"));
+    QCOMPARE(brf->count('\n'), brf->count("\r\n"));
+    const QList<QStringList> pages = pagesOf(*brf);
+    // Every print line takes two or three braille lines: 60 or more in all.
+    QVERIFY(pages.size() >= 3);
+    qsizetype lines = 0;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QVERIFY(pages[page].size() <= 25);
+        if (page < pages.size() - 1)
+            QCOMPARE(pages[page].size(), 25);
+        for (const QString &line : pages[page])
+            QVERIFY2(line.size() <= 40, qPrintable(line));
+        lines += pages[page].size();
+    }
+    QVERIFY(lines >= 60);
+}
+
+// Braille lines joined again at their breaks read back, by liblouis's
+// contracted back-translation, as the print lines they came from.
+void TestBraille::brfReadsBackAsThePrint()
+{
+    const QStringList print{u"1 curve on the plot."_s, QString(),
+                            u"Opens upward; its lowest point is the vertex, and the curve leaves the grid at the top "
+                            "on both sides of the axis of symmetry."_s,
+                            u"Centre (0, 0), radius 1."_s};
+    const std::optional<QByteArray> brf = brailleReadyFile(print.join(u'\n'));
+    QVERIFY(brf);
+    QStringList lines;
+    for (const QStringList &page : pagesOf(*brf))
+        lines += page;
+    // The long line took three braille lines: each line of print is a
+    // paragraph, continued on the lines after it.
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[1], QString());
+    QCOMPARE(readBraille(lines[0], "en-us-brf.dis,en-ueb-g2.ctb"), print[0]);
+    QCOMPARE(readBraille(lines.mid(2, 3).join(u' '), "en-us-brf.dis,en-ueb-g2.ctb"), print[2]);
+    QCOMPARE(readBraille(lines[5], "en-us-brf.dis,en-ueb-g2.ctb"), print[3]);
+}
+
+void TestBraille::brfOfAnEmptyPlot()
+{
+    // ",NO?+ PLOTT$": capital, n o, "th" (?), "ing" (+), space, p l o t t, "ed" ($).
+    QCOMPARE(brailleReadyFile(describePlot(PlottedCurves())), QByteArray(",NO?+ PLOTT$\r\n"));
+}
+
+void TestBraille::savedBrfReplacesTheFile()
+{
+    AppFolder folder;
+    folder.write(u"plot.brf"_s, "old");
+    QCOMPARE(saveBrailleReadyFile(u"Nothing plotted"_s, folder.path(u"plot.brf"_s)), std::nullopt);
+    QCOMPARE(folder.read(u"plot.brf"_s), QByteArray(",NO?+ PLOTT$\r\n"));
+}
+
+void TestBraille::failedSaveLeavesTheOldFile()
+{
+    AppFolder folder;
+    folder.write(u"plot.brf"_s, "old");
+    QVERIFY(QFile::setPermissions(folder.path(u"plot.brf"_s), QFileDevice::ReadOwner));
+    const std::optional<QString> failure = saveBrailleReadyFile(u"Nothing plotted"_s, folder.path(u"plot.brf"_s));
+    QVERIFY(failure);
+    QVERIFY2(failure->contains(folder.path(u"plot.brf"_s)), qPrintable(*failure));
+    QCOMPARE(folder.read(u"plot.brf"_s), QByteArray("old"));
+}
+
+QTEST_GUILESS_MAIN(TestBraille)
+#include "tst_braille.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Print turned into Unified English Braille by liblouis, with its own tables
+// (Debian's liblouis-data). Nothing comes back when liblouis cannot
+// translate, which happens only when its tables are missing.
+
+enum class BrailleGrade {
+    // Letter for letter: what the tactile picture's labels and equations use,
+    // since an equation in UEB is read in grade 1 and reads back exactly.
+    Uncontracted,
+    // With UEB's contractions, as a braille reader reads words.
+    Contracted,
+};
+
+// As Unicode braille cells (U+2800 and up; U+2800 is the blank cell), whose
+// low six bits are the raised dots: dot 1 is bit 0 and dot 6 bit 5.
+std::optional<QString> brailleCells(const QString &print, BrailleGrade grade);
+
+// As North American Braille ASCII, the 64 characters from space to "_"
+// that braille ready files and embossers use.
+std::optional<QByteArray> brailleAscii(const QString &print, BrailleGrade grade);
+
+// One line of braille, in cells or in braille ASCII, broken at its blank
+// cells into lines of at most `cells`; a word longer than a line is cut
+// where the line ends.
+QStringList wrapBraille(const QString &braille, int cells);
