@@ -7,6 +7,7 @@
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
 #include "sound/core/CurveSound.h"
+#include "sound/SoundOutput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
+
+#include <signal.h>
 
 namespace {
 
@@ -161,6 +164,14 @@ std::size_t endOfSound(const Samples &samples)
     return end;
 }
 
+// Whether the sound server answers its own client.
+bool serverAnswers()
+{
+    QProcess pactl;
+    pactl.start(u"pactl"_s, {u"info"_s});
+    return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+}
+
 double milliseconds(Clock::duration duration) { return Milliseconds(duration).count(); }
 
 double median(QList<double> values)
@@ -195,6 +206,7 @@ public:
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -204,6 +216,7 @@ private slots:
     void toneStartsAtOnce();
     void traceKeyStartsItsTone();
     void heldKeyBuildsNoQueue();
+    void soundComesBackWithTheServer();
 
 private:
     CurveSoundCommands &sound() const { return *m_plot->findChild<CurveSoundCommands *>(); }
@@ -229,6 +242,7 @@ private:
     RecordingWindows m_windows;
     std::unique_ptr<frmPlot2> m_plot;
     std::unique_ptr<Recorder> m_recorder;
+    std::unique_ptr<QProcess> m_restartedServer; // once the first one was ended
 };
 
 void TestSoundServer::initTestCase()
@@ -236,6 +250,14 @@ void TestSoundServer::initTestCase()
     m_source = qEnvironmentVariable("KURVEX_TEST_SOUND_SOURCE");
     if (m_source.isEmpty() || qEnvironmentVariableIsEmpty("PULSE_SERVER"))
         QSKIP("needs a sound server of its own: run through tests/soundserver/run.sh");
+}
+
+void TestSoundServer::cleanupTestCase()
+{
+    if (m_restartedServer) {
+        m_restartedServer->terminate();
+        QVERIFY(m_restartedServer->waitForFinished());
+    }
 }
 
 void TestSoundServer::init()
@@ -388,6 +410,64 @@ void TestSoundServer::heldKeyBuildsNoQueue()
     qInfo("the last of 30 tones in a second ends %.1f ms after its key, median (%s; a tone lasts 100 ms)",
           median(ends), qPrintable(figures(ends)));
     QVERIFY(!kDelaysChecked || median(ends) <= 100 + 50);
+}
+
+// The server dies in the middle of a sound and is started again: the
+// window's next Play Curve sounds on the new one. While no server answers,
+// the sound thread stops taking a sound for playing and says it was unheard,
+// once for each sound.
+void TestSoundServer::soundComesBackWithTheServer()
+{
+    const Samples silence(2 * kSoundSampleRate / 10, 0);
+    AudioSinkOutput output;
+    int unheard = 0;
+    output.whenUnheard([&unheard] { ++unheard; });
+    plotLevelLine();
+    choosePlayCurve();
+    QVERIFY(output.start(Samples(2 * kSoundSampleRate * 4, 0)));
+    QTRY_VERIFY(output.isPlaying());
+    QTest::qWait(500);
+
+    m_recorder.reset(); // parec goes with the server
+    QCOMPARE(::kill(pid_t(qEnvironmentVariableIntValue("KURVEX_TEST_SOUND_SERVER_PID")), SIGKILL), 0);
+    QTRY_VERIFY(!serverAnswers());
+    // Ended by the server, not by the clock: the sound had 3 seconds to go.
+    QTRY_VERIFY_WITH_TIMEOUT(!output.isPlaying(), 1000);
+    QVERIFY(output.start(silence));
+    QTRY_COMPARE(unheard, 1);
+    QVERIFY(output.start(silence));
+    QTRY_COMPARE(unheard, 2);
+    QVERIFY(!output.isPlaying());
+
+    // Qt tries to reach the server again 3 s after it lost it, and gives up
+    // if nothing listens then: the server is back before that, as one the
+    // session restarts at once is.
+    m_restartedServer = std::make_unique<QProcess>();
+    m_restartedServer->start(qEnvironmentVariable("KURVEX_TEST_SOUND_SERVER"),
+                             {qEnvironmentVariable("KURVEX_TEST_SOUND_SERVER_WORK")});
+    QVERIFY(m_restartedServer->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 10000);
+    m_recorder = std::make_unique<Recorder>(m_source);
+    QVERIFY2(m_recorder->started(), "parec records nothing");
+    // Once Qt has found the server again, a sound is heard, not reported.
+    QElapsedTimer waited;
+    waited.start();
+    for (int reported = unheard; waited.elapsed() < 10000; reported = unheard) {
+        QVERIFY(output.start(silence));
+        QTest::qWait(300);
+        if (unheard == reported)
+            break;
+    }
+    QVERIFY2(waited.elapsed() < 10000, "the sound thread never found the server again");
+    qInfo("the sound found the server again %lld ms after it answered", waited.elapsed());
+
+    const auto asked = Clock::now();
+    choosePlayCurve();
+    QTest::qWait(500);
+    const Samples recorded = m_recorder->samples();
+    QVERIFY2(firstSounding(recorded, m_recorder->frameAfter(asked)) < recorded.size() / 2,
+             "Play Curve was not heard on the new server");
+    QVERIFY(m_folder->desktop.messages.isEmpty());
 }
 
 KURVEX_TEST_MAIN(TestSoundServer)
