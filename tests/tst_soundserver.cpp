@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -216,6 +217,7 @@ private slots:
     void toneStartsAtOnce();
     void traceKeyStartsItsTone();
     void heldKeyBuildsNoQueue();
+    void traceKeysOnABusyMachine();
     void soundComesBackWithTheServer();
 
 private:
@@ -410,6 +412,43 @@ void TestSoundServer::heldKeyBuildsNoQueue()
     qInfo("the last of 30 tones in a second ends %.1f ms after its key, median (%s; a tone lasts 100 ms)",
           median(ends), qPrintable(figures(ends)));
     QVERIFY(!kDelaysChecked || median(ends) <= 100 + 50);
+}
+
+// 200 trace keys while the machine is busy, 4 processes spinning for each
+// core: the delays from a key to its tone, reported. Their 95th percentile is
+// meant to stay within 30 ms and does not yet: on a shared 2-core machine it
+// is about 60 ms, whatever the sound thread's priority.
+void TestSoundServer::traceKeysOnABusyMachine()
+{
+    plotLevelLine();
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    m_plot->canvas()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), m_plot->canvas());
+    QTest::qWait(300); // the tone of the trace's first point
+
+    std::vector<std::unique_ptr<QProcess>> busy;
+    for (int i = 0; i < 4 * QThread::idealThreadCount(); ++i) {
+        busy.push_back(std::make_unique<QProcess>());
+        busy.back()->start(u"sh"_s, {u"-c"_s, u"while :; do :; done"_s});
+        QVERIFY(busy.back()->waitForStarted());
+    }
+    QList<double> delays;
+    for (int i = 0; i < 200; ++i) {
+        const auto asked = Clock::now();
+        // Back and forth along the line, so that every key moves the trace.
+        QTest::keyClick(m_plot->canvas(), i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
+        QTest::qWait(150);
+        const Samples recorded = m_recorder->samples();
+        const std::size_t heard = firstSounding(recorded, m_recorder->frameAfter(asked));
+        QVERIFY2(heard < recorded.size() / 2, "the step was not heard");
+        delays << milliseconds(m_recorder->timeOf(heard) - asked);
+    }
+    busy.clear();
+    std::sort(delays.begin(), delays.end());
+    const double percentile95 = delays[delays.size() * 95 / 100];
+    qInfo("a trace key to its tone on a busy machine: median %.1f ms, 95th percentile %.1f ms, longest %.1f ms",
+          median(delays), percentile95, delays.back());
 }
 
 // The server dies in the middle of a sound and is started again: the
