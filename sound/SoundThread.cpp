@@ -4,9 +4,9 @@
 
 #include <QAudioSink>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
-#include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
@@ -25,8 +25,6 @@ constexpr int kBufferMs = 100;
 // may stand still before the sound counts as ended.
 constexpr int kWatchMs = 50;
 constexpr qint64 kStandstillMs = 500;
-
-} // namespace
 
 // The one thread every sound is played from, for as long as the program
 // runs. Qt's connection to PulseAudio belongs to the thread that opened the
@@ -58,6 +56,8 @@ private:
     static inline QPointer<SoundThreadRunner> s_runner;
     QThread m_thread;
 };
+
+} // namespace
 
 QAudioFormat soundFormat()
 {

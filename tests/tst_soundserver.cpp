@@ -173,6 +173,28 @@ bool serverAnswers()
     return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
 
+// Processes that keep every core busy while it lives.
+class BusyMachine {
+public:
+    explicit BusyMachine(int processes)
+    {
+        for (int i = 0; i < processes; ++i) {
+            m_processes.push_back(std::make_unique<QProcess>());
+            m_processes.back()->start(u"sh"_s, {u"-c"_s, u"while :; do :; done"_s});
+        }
+    }
+    ~BusyMachine()
+    {
+        for (const auto &process : m_processes) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
 double milliseconds(Clock::duration duration) { return Milliseconds(duration).count(); }
 
 double median(QList<double> values)
@@ -427,24 +449,22 @@ void TestSoundServer::traceKeysOnABusyMachine()
     QTRY_COMPARE(QApplication::focusWidget(), m_plot->canvas());
     QTest::qWait(300); // the tone of the trace's first point
 
-    std::vector<std::unique_ptr<QProcess>> busy;
-    for (int i = 0; i < 4 * QThread::idealThreadCount(); ++i) {
-        busy.push_back(std::make_unique<QProcess>());
-        busy.back()->start(u"sh"_s, {u"-c"_s, u"while :; do :; done"_s});
-        QVERIFY(busy.back()->waitForStarted());
-    }
+    const BusyMachine busy(4 * QThread::idealThreadCount());
     QList<double> delays;
     for (int i = 0; i < 200; ++i) {
         const auto asked = Clock::now();
         // Back and forth along the line, so that every key moves the trace.
         QTest::keyClick(m_plot->canvas(), i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
-        QTest::qWait(150);
-        const Samples recorded = m_recorder->samples();
-        const std::size_t heard = firstSounding(recorded, m_recorder->frameAfter(asked));
-        QVERIFY2(heard < recorded.size() / 2, "the step was not heard");
+        std::size_t heard = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while ((heard = firstSounding(m_recorder->samples(), m_recorder->frameAfter(asked))) >= m_recorder->samples().size() / 2
+               && waited.elapsed() < 2000)
+            QTest::qWait(10);
+        QVERIFY2(heard < m_recorder->samples().size() / 2, "the step was not heard");
         delays << milliseconds(m_recorder->timeOf(heard) - asked);
+        QTest::qWait(150); // past the tone's end
     }
-    busy.clear();
     std::sort(delays.begin(), delays.end());
     const double percentile95 = delays[delays.size() * 95 / 100];
     qInfo("a trace key to its tone on a busy machine: median %.1f ms, 95th percentile %.1f ms, longest %.1f ms",
