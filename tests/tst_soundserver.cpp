@@ -180,7 +180,8 @@ public:
     {
         for (int i = 0; i < processes; ++i) {
             m_processes.push_back(std::make_unique<QProcess>());
-            m_processes.back()->start(u"sh"_s, {u"-c"_s, u"while :; do :; done"_s});
+            // Bounded, should this check be killed before it ends them.
+            m_processes.back()->start(u"timeout"_s, {u"300"_s, u"sh"_s, u"-c"_s, u"while :; do :; done"_s});
         }
     }
     ~BusyMachine()
