@@ -186,8 +186,9 @@ public:
     }
     ~BusyMachine()
     {
+        // Ended as timeout passes it on to its child.
         for (const auto &process : m_processes) {
-            process->kill();
+            process->terminate();
             process->waitForFinished();
         }
     }
