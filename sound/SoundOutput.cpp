@@ -1,6 +1,5 @@
 #include "sound/SoundOutput.h"
 
-#include "sound/core/CurveSound.h"
 #include "sound/SoundThread.h"
 
 #include <QMediaDevices>
@@ -17,10 +16,8 @@ bool AudioSinkOutput::start(const std::vector<std::int16_t> &samples)
         return false;
     }
     if (!m_thread)
-        m_thread = std::make_unique<SoundThread>();
+        m_thread = std::make_unique<SoundThread>([this] { reportUnheard(); });
     m_thread->play(device, samples);
-    m_sinceStart.start();
-    m_lengthMs = qint64(samples.size()) * 1000 / (kSoundChannels * kSoundSampleRate);
     return true;
 }
 
@@ -28,7 +25,6 @@ void AudioSinkOutput::stop()
 {
     if (m_thread)
         m_thread->stop();
-    m_lengthMs = 0;
 }
 
-bool AudioSinkOutput::isPlaying() const { return m_sinceStart.isValid() && m_sinceStart.elapsed() < m_lengthMs; }
+bool AudioSinkOutput::isPlaying() const { return m_thread && m_thread->isPlaying(); }

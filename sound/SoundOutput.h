@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
-
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,11 +18,28 @@ public:
     virtual bool start(const std::vector<std::int16_t> &samples) = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
+
+    // Called on the window's thread when a sound that start() took could
+    // not be played after all: no sound server answered (it was stopped, or
+    // is starting again). The next start() tries afresh.
+    void whenUnheard(std::function<void()> report) { m_unheard = std::move(report); }
+
+protected:
+    void reportUnheard() const
+    {
+        if (m_unheard)
+            m_unheard();
+    }
+
+private:
+    std::function<void()> m_unheard;
 };
 
 // The desktop's default sound device, through Qt Multimedia, fed by a
 // thread of its own. Nothing of it is touched before the first sound, so a
-// window that never plays one pays nothing for it.
+// window that never plays one pays nothing for it. A sound server that went
+// away and came back, or a device that changed, is found again at the next
+// sound.
 class AudioSinkOutput : public SoundOutput {
 public:
     AudioSinkOutput();
@@ -35,6 +51,4 @@ public:
 
 private:
     std::unique_ptr<SoundThread> m_thread; // made at the first sound
-    QElapsedTimer m_sinceStart;
-    qint64 m_lengthMs = 0;
 };

@@ -156,6 +156,19 @@ void TestPlotTrace::walk_data()
                        u"blue ellipse, upper branch, vertex, y-intercept, x 0, y 2"_s,
                        u"green parabola, vertex, x-intercept, y-intercept, x 0, y 0"_s,
                        u"end"_s};
+    // An ellipse so wide that a² overflows: its points of interest are
+    // found (it runs along y = ±2 across the grid), but sampling gives no
+    // point, so there is no branch to walk, and End and Home stay.
+    QTest::newRow("ellipse too wide to sample: its ends are the end")
+        << plotOf({pressed({Equation::Ellipse, ConicParameters{1e308, 2, 0, 0}})})
+        << Moves{Last, First, Right, Left, Down, NextFeature}
+        << QStringList{u"black ellipse, upper branch, enters the grid, x -15, y 2"_s,
+                       u"end"_s,
+                       u"end"_s,
+                       u"end"_s,
+                       u"end"_s,
+                       u"end"_s,
+                       u"black ellipse, lower branch, enters the grid, x -15, y -2"_s};
     // A curve wholly off the grid is passed over.
     QTest::newRow("a curve off the grid")
         << plotOf({pressed(kDiagonal), pressed({Equation::Line, LineParameters{0, 50}})}) << Moves{Up, Down}

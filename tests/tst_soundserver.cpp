@@ -8,17 +8,21 @@
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
 #include "sound/core/CurveSound.h"
+#include "sound/SoundOutput.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
+
+#include <signal.h>
 
 namespace {
 
@@ -162,6 +166,38 @@ std::size_t endOfSound(const Samples &samples)
     return end;
 }
 
+// Whether the sound server answers its own client.
+bool serverAnswers()
+{
+    QProcess pactl;
+    pactl.start(u"pactl"_s, {u"info"_s});
+    return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+}
+
+// Processes that keep every core busy while it lives.
+class BusyMachine {
+public:
+    explicit BusyMachine(int processes)
+    {
+        for (int i = 0; i < processes; ++i) {
+            m_processes.push_back(std::make_unique<QProcess>());
+            // Bounded, should this check be killed before it ends them.
+            m_processes.back()->start(u"timeout"_s, {u"300"_s, u"sh"_s, u"-c"_s, u"while :; do :; done"_s});
+        }
+    }
+    ~BusyMachine()
+    {
+        // Ended as timeout passes it on to its child.
+        for (const auto &process : m_processes) {
+            process->terminate();
+            process->waitForFinished();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
 double milliseconds(Clock::duration duration) { return Milliseconds(duration).count(); }
 
 double median(QList<double> values)
@@ -196,6 +232,7 @@ public:
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -205,6 +242,8 @@ private slots:
     void toneStartsAtOnce();
     void traceKeyStartsItsTone();
     void heldKeyBuildsNoQueue();
+    void traceKeysOnABusyMachine();
+    void soundComesBackWithTheServer();
 
 private:
     CurveSoundCommands &sound() const { return *m_plot->findChild<CurveSoundCommands *>(); }
@@ -230,6 +269,7 @@ private:
     RecordingWindows m_windows;
     std::unique_ptr<frmPlot2> m_plot;
     std::unique_ptr<Recorder> m_recorder;
+    std::unique_ptr<QProcess> m_restartedServer; // once the first one was ended
 };
 
 void TestSoundServer::initTestCase()
@@ -237,6 +277,14 @@ void TestSoundServer::initTestCase()
     m_source = qEnvironmentVariable("KURVEX_TEST_SOUND_SOURCE");
     if (m_source.isEmpty() || qEnvironmentVariableIsEmpty("PULSE_SERVER"))
         QSKIP("needs a sound server of its own: run through tests/soundserver/run.sh");
+}
+
+void TestSoundServer::cleanupTestCase()
+{
+    if (m_restartedServer) {
+        m_restartedServer->terminate();
+        QVERIFY(m_restartedServer->waitForFinished());
+    }
 }
 
 void TestSoundServer::init()
@@ -389,6 +437,99 @@ void TestSoundServer::heldKeyBuildsNoQueue()
     qInfo("the last of 30 tones in a second ends %.1f ms after its key, median (%s; a tone lasts 100 ms)",
           median(ends), qPrintable(figures(ends)));
     QVERIFY(!kDelaysChecked || median(ends) <= 100 + 50);
+}
+
+// 200 trace keys while the machine is busy, 4 processes spinning for each
+// core: the delays from a key to its tone, reported. Their 95th percentile is
+// meant to stay within 30 ms and does not yet: on a shared 2-core machine it
+// is about 60 ms, whatever the sound thread's priority.
+void TestSoundServer::traceKeysOnABusyMachine()
+{
+    plotLevelLine();
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    m_plot->canvas()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), m_plot->canvas());
+    QTest::qWait(300); // the tone of the trace's first point
+
+    const BusyMachine busy(4 * QThread::idealThreadCount());
+    QList<double> delays;
+    for (int i = 0; i < 200; ++i) {
+        const auto asked = Clock::now();
+        // Back and forth along the line, so that every key moves the trace.
+        QTest::keyClick(m_plot->canvas(), i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
+        std::size_t heard = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while ((heard = firstSounding(m_recorder->samples(), m_recorder->frameAfter(asked))) >= m_recorder->samples().size() / 2
+               && waited.elapsed() < 2000)
+            QTest::qWait(10);
+        QVERIFY2(heard < m_recorder->samples().size() / 2, "the step was not heard");
+        delays << milliseconds(m_recorder->timeOf(heard) - asked);
+        QTest::qWait(150); // past the tone's end
+    }
+    std::sort(delays.begin(), delays.end());
+    const double percentile95 = delays[delays.size() * 95 / 100];
+    qInfo("a trace key to its tone on a busy machine: median %.1f ms, 95th percentile %.1f ms, longest %.1f ms",
+          median(delays), percentile95, delays.back());
+}
+
+// The server dies in the middle of a sound and is started again: the
+// window's next Play Curve sounds on the new one. While no server answers,
+// the sound thread stops taking a sound for playing and says it was unheard,
+// once for each sound.
+void TestSoundServer::soundComesBackWithTheServer()
+{
+    const Samples silence(2 * kSoundSampleRate / 10, 0);
+    AudioSinkOutput output;
+    int unheard = 0;
+    output.whenUnheard([&unheard] { ++unheard; });
+    plotLevelLine();
+    choosePlayCurve();
+    QVERIFY(output.start(Samples(2 * kSoundSampleRate * 4, 0)));
+    QTRY_VERIFY(output.isPlaying());
+    QTest::qWait(500);
+
+    m_recorder.reset(); // parec goes with the server
+    QCOMPARE(::kill(pid_t(qEnvironmentVariableIntValue("KURVEX_TEST_SOUND_SERVER_PID")), SIGKILL), 0);
+    QTRY_VERIFY(!serverAnswers());
+    // Ended by the server, not by the clock: the sound had 3 seconds to go.
+    QTRY_VERIFY_WITH_TIMEOUT(!output.isPlaying(), 1000);
+    QVERIFY(output.start(silence));
+    QTRY_COMPARE(unheard, 1);
+    QVERIFY(output.start(silence));
+    QTRY_COMPARE(unheard, 2);
+    QVERIFY(!output.isPlaying());
+
+    // Qt tries to reach the server again 3 s after it lost it, and gives up
+    // if nothing listens then: the server is back before that, as one the
+    // session restarts at once is.
+    m_restartedServer = std::make_unique<QProcess>();
+    m_restartedServer->start(qEnvironmentVariable("KURVEX_TEST_SOUND_SERVER"),
+                             {qEnvironmentVariable("KURVEX_TEST_SOUND_SERVER_WORK")});
+    QVERIFY(m_restartedServer->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 10000);
+    m_recorder = std::make_unique<Recorder>(m_source);
+    QVERIFY2(m_recorder->started(), "parec records nothing");
+    // Once Qt has found the server again, a sound is heard, not reported.
+    QElapsedTimer waited;
+    waited.start();
+    for (int reported = unheard; waited.elapsed() < 10000; reported = unheard) {
+        QVERIFY(output.start(silence));
+        QTest::qWait(300);
+        if (unheard == reported)
+            break;
+    }
+    QVERIFY2(waited.elapsed() < 10000, "the sound thread never found the server again");
+    qInfo("the sound found the server again %lld ms after it answered", waited.elapsed());
+
+    const auto asked = Clock::now();
+    choosePlayCurve();
+    QTest::qWait(500);
+    const Samples recorded = m_recorder->samples();
+    QVERIFY2(firstSounding(recorded, m_recorder->frameAfter(asked)) < recorded.size() / 2,
+             "Play Curve was not heard on the new server");
+    QVERIFY(m_folder->desktop.messages.isEmpty());
 }
 
 KURVEX_TEST_MAIN(TestSoundServer)

@@ -25,11 +25,11 @@ constexpr double kMarkLevel = 0.25;
 
 // A tone fades in and out over 2 ms where its branch starts or stops, so it
 // adds no click of its own.
-constexpr double kFadePerFrame = 1.0 / 88;
+constexpr double kFadePerFrame = 1.0 / (kSoundSampleRate * 2 / 1000);
 
 // The click: 3 ms of a 2.5 kHz tone under a smooth window.
 constexpr double kClickPitch = 2500.0;
-constexpr int kClickFrames = 132;
+constexpr int kClickFrames = kSoundSampleRate * 3 / 1000;
 
 // The mark: a ping an octave above the highest pitch, dying away within 50 ms.
 constexpr double kMarkPitch = 1760.0;

@@ -15,20 +15,16 @@ done
 work=$(mktemp -d)
 server_pid=
 cleanup() {
+    # The check may have ended the server and started another of its own.
+    pactl exit 2>/dev/null || true
     [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# The server's files stay in the work folder; it answers on a socket there,
-# to anyone (no cookie to share). Run as root, as in CI, it only warns that it
-# is not meant to be.
 mkdir -m 700 "$work/runtime" "$work/home"
 socket="$work/native"
-XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" pulseaudio --daemonize=no --exit-idle-time=-1 -n \
-    --use-pid-file=no --log-target=stderr \
-    -L "module-null-sink sink_name=kurvex rate=44100 format=s16le channels=2 norewinds=1" \
-    -L "module-native-protocol-unix socket=$socket auth-anonymous=1" 2>"$work/server.log" &
+"$(dirname "$0")/server.sh" "$work" &
 server_pid=$!
 export PULSE_SERVER="unix:$socket"
 for _ in $(seq 100); do
@@ -42,4 +38,7 @@ if ! pactl info >/dev/null 2>&1; then
     exit 77
 fi
 
-KURVEX_TEST_SOUND_SOURCE=kurvex.monitor "$check" "${@:2}"
+# How the check ends the server and starts it again.
+KURVEX_TEST_SOUND_SERVER_PID=$server_pid KURVEX_TEST_SOUND_SERVER="$(dirname "$0")/server.sh" \
+    KURVEX_TEST_SOUND_SERVER_WORK="$work" \
+    KURVEX_TEST_SOUND_SOURCE=kurvex.monitor "$check" "${@:2}"

@@ -163,6 +163,11 @@ TraceStep PlotTrace::move(TraceMove move)
     case TraceMove::Last: {
         const std::vector<QPointF> &points = branch().points;
         const auto onGrid = [](QPointF point) { return isOnGrid(point); };
+        // Points of interest found in closed form where sampling gave no
+        // point (a too wide ellipse): the trace stands on them, with no
+        // branch to walk to the end of.
+        if (std::ranges::none_of(points, onGrid))
+            return {u"end"_s, m_point, false};
         const std::size_t index = move == TraceMove::First
                                       ? std::size_t(std::ranges::find_if(points, onGrid) - points.begin())
                                       : points.size() - 1
