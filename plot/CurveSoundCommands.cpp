@@ -54,12 +54,21 @@ CurveSoundCommands::~CurveSoundCommands() = default;
 
 void CurveSoundCommands::setDialogs(std::unique_ptr<PlotDialogs> dialogs) { m_dialogs = std::move(dialogs); }
 
-void CurveSoundCommands::setOutput(std::unique_ptr<SoundOutput> output) { m_output = std::move(output); }
+void CurveSoundCommands::setOutput(std::unique_ptr<SoundOutput> output)
+{
+    m_output = std::move(output);
+    // A curve no sound server took is said as where there is no device; a
+    // tone says nothing, as a message at each key would take the focus.
+    m_output->whenUnheard([this] {
+        if (m_curveStarted)
+            m_desktop.showMessage(QCoreApplication::applicationName(), kNoSoundDevice);
+    });
+}
 
 SoundOutput &CurveSoundCommands::output()
 {
     if (!m_output)
-        m_output = std::make_unique<AudioSinkOutput>();
+        setOutput(std::make_unique<AudioSinkOutput>());
     return *m_output;
 }
 

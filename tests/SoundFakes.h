@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 using Samples = std::vector<std::int16_t>;
@@ -17,13 +18,21 @@ struct SoundLog {
     QList<Samples> started;
     int stops = 0; // of a sound that was playing
     bool playing = false;
+    // The sound server goes away in the middle of the sound.
+    std::function<void()> loseSound;
 };
 
 // A sound device that plays nothing and keeps a log; or, without a device,
 // one that cannot start.
 class RecordingOutput : public SoundOutput {
 public:
-    RecordingOutput(SoundLog &log, bool device) : m_log(log), m_device(device) {}
+    RecordingOutput(SoundLog &log, bool device) : m_log(log), m_device(device)
+    {
+        m_log.loseSound = [this] {
+            m_log.playing = false;
+            reportUnheard();
+        };
+    }
     ~RecordingOutput() override { stop(); }
 
     bool start(const Samples &samples) override

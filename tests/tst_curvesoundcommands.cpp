@@ -1,8 +1,8 @@
 #include "AnsweringDialogs.h"
-#include "curves/core/PlottedCurves.h"
 #include "SoundFakes.h"
 #include "WindowFixtures.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "curves/core/PointFile.h"
 #include "curves/core/Sampling.h"
 #include "plot/CurveSoundCommands.h"
@@ -74,6 +74,8 @@ private slots:
     void nothingPlottedYet();
     void noSoundDevice();
     void noSoundDeviceOnThisMachine();
+    void soundServerGoneMidSound_data();
+    void soundServerGoneMidSound();
     void saveCurveSound();
     void saveCurveSoundCancelled();
     void saveCurveSoundFails();
@@ -369,6 +371,30 @@ void TestCurveSoundCommands::noSoundDeviceOnThisMachine()
                             "writes the sound to a file instead."_s;
     QCOMPARE(m_folder->desktop.messages, (QStringList{message, message}));
     QVERIFY(!output.isPlaying());
+}
+
+void TestCurveSoundCommands::soundServerGoneMidSound_data()
+{
+    QTest::addColumn<bool>("curve");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("the curve: said once, as without a device") << true << 1;
+    // A message at each key would take the focus from the keys.
+    QTest::newRow("a trace tone: nothing said") << false << 0;
+}
+
+void TestCurveSoundCommands::soundServerGoneMidSound()
+{
+    QFETCH(bool, curve);
+    QFETCH(int, messages);
+    click("Command2");
+    if (curve)
+        choosePlayCurve();
+    else
+        sound().playTone(toneAt({1, 1}), false);
+    m_sound.loseSound();
+    QCOMPARE(m_folder->desktop.messages.size(), messages);
+    if (messages)
+        QVERIFY(m_folder->desktop.messages.front().contains(u"There is no sound device"_s));
 }
 
 void TestCurveSoundCommands::saveCurveSound()

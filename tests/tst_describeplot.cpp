@@ -1,7 +1,7 @@
-#include "curves/core/PlottedCurves.h"
 #include "FrameDriver.h"
 #include "WindowFixtures.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "plot/frmPlot2.h"
 #include "plot/frmPlotDescription.h"
 #include "plot/PlotContextMenu.h"

@@ -1,7 +1,7 @@
-#include "curves/core/PlottedCurves.h"
 #include "SoundFakes.h"
 #include "WindowFixtures.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "platform/Announcer.h"
 #include "platform/core/Twips.h"
 #include "plot/CurveSoundCommands.h"

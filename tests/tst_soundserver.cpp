@@ -2,9 +2,9 @@
 // tests/soundserver/run.sh starts a private PulseAudio server with a null
 // sink and runs this with PULSE_SERVER pointing at it; this records the
 // sink's monitor with parec, the server's own recorder.
-#include "curves/core/PlottedCurves.h"
 #include "WindowFixtures.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
 #include "sound/core/CurveSound.h"
