@@ -1,6 +1,7 @@
 #include "windows/ChildWindows.h"
 
 #include "platform/core/Twips.h"
+#include "windows/MenuBarFocus.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -38,6 +39,7 @@ ChildWindows::ChildWindows(QMdiArea *area, QMenuBar *menuBar, QList<QAction *> f
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     connect(m_area, &QMdiArea::subWindowActivated, this, &ChildWindows::activated);
+    showKeyboardItemOn(m_menuBar);
     showMenu(m_frameMenu);
 }
 
