@@ -128,7 +128,8 @@ void TestPlotExplorer::startsOnTheLatestCurveSilently()
     plot("Command2");
     const QString announced = said();
     explore();
-    QCOMPARE(textOf(accessiblePlot()), u"black line, enters the grid, x -11, y 11"_s);
+    // The second of two black lines.
+    QCOMPARE(textOf(accessiblePlot()), u"black line 2, enters the grid, x -11, y 11"_s);
     QCOMPARE(plotArea()->tracePoint(), QPointF(-11, 11));
     QCOMPARE(said(), announced);
     QVERIFY(m_sound.started.isEmpty());
@@ -299,10 +300,18 @@ void TestPlotExplorer::redLineBarsSayWhereTheirLinesAre()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(accessible->role(), QAccessible::ScrollBar);
     QCOMPARE(accessible->text(QAccessible::Name), u"Vertical red line, x = -15"_s);
-    // Not a number of twips or a percentage.
-    QVERIFY(!accessible->valueInterface());
     QCOMPARE(QAccessible::queryAccessibleInterface(m_plot->redLines()->VScroll1)->text(QAccessible::Name),
              u"Horizontal red line, y = 11"_s);
+    // A program reads and sets the bar's value, in twips across its range.
+    QAccessibleValueInterface *value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 1000);
+    QCOMPARE(value->maximumValue().toInt(), 10000);
+    QCOMPARE(value->currentValue().toInt(), 1000);
+    value->setCurrentValue(6100);
+    QCOMPARE(m_plot->redLines()->Text1->text(), u"2"_s);
+    QCOMPARE(accessible->text(QAccessible::Name), u"Vertical red line, x = 2"_s);
+    value->setCurrentValue(1000);
     bar->setFocus();
     press(Qt::Key_PageDown);
     QCOMPARE(accessible->text(QAccessible::Name), u"Vertical red line, x = -14"_s);

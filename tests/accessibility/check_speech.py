@@ -121,6 +121,9 @@ def check_plot_window(program, keyboard, orca):
     wait_to_hear(orca, "after Right on the plot area", "x -11.9, y -11.9")
     keyboard.press("ctrl+Right")
     wait_to_hear(orca, "after Ctrl+Right on the plot area", "x-intercept, y-intercept, x 0, y 0")
+    # Down goes in space; below the only curve there is nothing.
+    keyboard.press("Down")
+    wait_to_hear(orca, "after Down on the plot area", "nothing below")
 
 
 def main():
