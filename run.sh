@@ -9,7 +9,7 @@ install_missing "${BUILD_PACKAGES[@]}"
 [ -z "${WAYLAND_DISPLAY:-}" ] || install_missing "${WAYLAND_PACKAGES[@]}"
 build="$KURVEX_SOURCE/build"
 echo "Building Kurvex in $build (the first build takes a few minutes)..."
-configure_kurvex "$build"
+configure_kurvex "$build" "${MAIN_BUILD_OPTIONS[@]}"
 cmake --build "$build" -j "$JOBS" --target kurvex >/dev/null
 cd "$build"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

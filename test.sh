@@ -18,7 +18,7 @@ mode=${1:-}
 case "$mode" in
 "")
     install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build_kurvex "$KURVEX_SOURCE/build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    build_kurvex "$KURVEX_SOURCE/build" "${MAIN_BUILD_OPTIONS[@]}"
     ctest --test-dir "$KURVEX_SOURCE/build" --output-on-failure -j "$JOBS"
     ;;
 --sanitize)

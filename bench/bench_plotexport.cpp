@@ -1,6 +1,7 @@
 // Taking the plot away once six curves are on it: "Copy Plot" (the picture
 // drawn at twice the screen's density and handed to the clipboard) and
 // "Save Plot As..." into each kind of file. Run with QT_QPA_PLATFORM=offscreen.
+#include "curves/core/PlottedCurves.h"
 #include "pictures/PlotExport.h"
 #include "pictures/PlotPicture.h"
 #include "PlotWindowOnFakes.h"

@@ -1,6 +1,6 @@
 #include "plot/CurveSoundCommands.h"
 
-#include "curves/core/PlottedCurves.h"
+#include "curves/core/PlotModel.h"
 #include "platform/core/Desktop.h"
 #include "plot/DialogMemory.h"
 #include "plot/PlotDialogs.h"
@@ -25,10 +25,10 @@ const QString kWavFilter = QStringLiteral("WAV sound (*.wav)");
 
 } // namespace
 
-CurveSoundCommands::CurveSoundCommands(QWidget *window, const PlottedCurves &plotted, Desktop &desktop)
+CurveSoundCommands::CurveSoundCommands(QWidget *window, const PlotModel &model, Desktop &desktop)
     : QObject(window),
       m_window(window),
-      m_curves(plotted),
+      m_model(model),
       m_desktop(desktop),
       m_dialogs(std::make_unique<StandardPlotDialogs>())
 {
@@ -47,6 +47,7 @@ CurveSoundCommands::CurveSoundCommands(QWidget *window, const PlottedCurves &plo
     mnuSaveCurveSound->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     window->addAction(mnuSaveCurveSound);
     connect(mnuSaveCurveSound, &QAction::triggered, this, &CurveSoundCommands::mnuSaveCurveSoundClicked);
+    connect(&model, &PlotModel::changed, this, &CurveSoundCommands::plotChanged);
 }
 
 CurveSoundCommands::~CurveSoundCommands() = default;
@@ -62,18 +63,12 @@ SoundOutput &CurveSoundCommands::output()
     return *m_output;
 }
 
-void CurveSoundCommands::plotted(std::vector<QPointF> points)
+void CurveSoundCommands::plotChanged(PlotChange change)
 {
-    stop();
-    m_points = std::move(points);
-    m_plotted = true;
-}
-
-void CurveSoundCommands::cleared()
-{
-    stop();
-    m_points.clear();
-    m_plotted = false;
+    // The sound was of a curve as plotted before; erasing leaves the curve
+    // to be heard whole.
+    if (change != PlotChange::Erased)
+        stop();
 }
 
 void CurveSoundCommands::stop()
@@ -103,33 +98,33 @@ void CurveSoundCommands::playTone(const Tone &tone, bool withMark)
     output().start(samples);
 }
 
-bool CurveSoundCommands::havePlot()
+const PlottedCurve *CurveSoundCommands::pressedCurve()
 {
-    if (!m_plotted)
+    const PlottedCurve *pressed = m_model.curves().latest();
+    if (!pressed)
         m_desktop.showMessage(QCoreApplication::applicationName(), kNothingPlottedMessage);
-    return m_plotted;
+    return pressed;
 }
 
 void CurveSoundCommands::mnuPlayCurveClicked()
 {
-    if (havePlot())
-        playCurve(m_points);
+    if (const PlottedCurve *pressed = pressedCurve())
+        playCurve(pressed->points);
 }
 
 void CurveSoundCommands::mnuSaveCurveSoundClicked()
 {
-    if (!havePlot())
+    const PlottedCurve *pressed = pressedCurve();
+    if (!pressed)
         return;
-    // Named after the curve it is the sound of: the last press's.
-    const std::optional<Curve> &pressed = m_curves.latestPress();
+    // Named after the curve it is the sound of.
     const std::optional<ChosenFile> chosen = dialogMemory().curveSound.ask(
-        *m_dialogs, m_window, QStringLiteral("Save Curve Sound As"),
-        suggestedFileName(pressed ? std::vector{pressed->equation} : std::vector<Equation>{}), {kWavFilter},
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        *m_dialogs, m_window, QStringLiteral("Save Curve Sound As"), suggestedFileName({pressed->curve.equation}),
+        {kWavFilter}, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (!chosen)
         return;
     if (const auto error =
-            writeWavFile(chosen->path, SynthesizeCurveSound(m_points), kSoundChannels, kSoundSampleRate))
+            writeWavFile(chosen->path, SynthesizeCurveSound(pressed->points), kSoundChannels, kSoundSampleRate))
         m_desktop.showMessage(QCoreApplication::applicationName(),
                               QStringLiteral("Could not write %1: %2").arg(chosen->path, *error));
 }

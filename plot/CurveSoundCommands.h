@@ -10,35 +10,32 @@
 
 class Desktop;
 class PlotDialogs;
-class PlottedCurves;
+class PlotModel;
 class QAction;
 class QWidget;
 class SoundOutput;
+struct PlottedCurve;
 struct Tone;
+enum class PlotChange;
 
 // "Play Curve" (Ctrl+Shift+P anywhere in the plot window) and "Save Curve
-// Sound As..." (Ctrl+Shift+S): the curve of the last plot press as sound, played or written
-// to a WAV file. The window tells them about each press; they keep the
-// points that press drew.
+// Sound As..." (Ctrl+Shift+S): the curve of the last plot press as sound,
+// played or written to a WAV file, read from the plot's model. A change of
+// the plot (a press, "Clear Plot") stops what sounds.
 class CurveSoundCommands : public QObject {
     Q_OBJECT
 public:
-    // The commands are the window's; the last press in `plotted` names the
-    // sound's file.
-    CurveSoundCommands(QWidget *window, const PlottedCurves &plotted, Desktop &desktop);
+    // The commands are the window's; the last press in `model` is the
+    // curve they sound, and names the sound's file.
+    CurveSoundCommands(QWidget *window, const PlotModel &model, Desktop &desktop);
     ~CurveSoundCommands() override;
 
     QAction *mnuPlayCurve;
     QAction *mnuSaveCurveSound;
     QList<QAction *> actions() const { return {mnuPlayCurve, mnuSaveCurveSound}; }
 
-    // A plot press drew these points, in plot units as read back (the
-    // circle: its two halves). Whatever was playing stops.
-    void plotted(std::vector<QPointF> points);
-    // "Clear Plot": nothing is plotted any more, and the sound stops.
-    void cleared();
-    // A plot press that failed: what was plotted before stays, the sound
-    // stops. Stops any sound.
+    // Stops any sound: a plot press that failed leaves what was plotted
+    // before, silent.
     void stop();
 
     // Plays a curve's points as "Play Curve" plays the last press's: a
@@ -57,20 +54,20 @@ public:
     void setOutput(std::unique_ptr<SoundOutput> output);
 
 private:
+    void plotChanged(PlotChange change);
     void mnuPlayCurveClicked();
     void mnuSaveCurveSoundClicked();
-    // False, after saying so, when no press has plotted anything.
-    bool havePlot();
+    // The latest press's curve; nullptr, after saying so, when no press
+    // has plotted anything since the plot was last cleared.
+    const PlottedCurve *pressedCurve();
     // The device, made at the first sound.
     SoundOutput &output();
 
     QWidget *m_window;
-    const PlottedCurves &m_curves;
+    const PlotModel &m_model;
     Desktop &m_desktop;
     std::unique_ptr<PlotDialogs> m_dialogs;
     std::unique_ptr<SoundOutput> m_output;
-    std::vector<QPointF> m_points;
-    bool m_plotted = false;
     // What the device plays or last played is a curve, not a tone.
     bool m_curveStarted = false;
 };

@@ -4,6 +4,7 @@
 #include "curves/core/PlotMapping.h"
 #include "platform/ClassicControls.h"
 #include "platform/core/Twips.h"
+#include "words/core/LivePlotDescription.h"
 #include "words/core/PlotDescription.h"
 #include "words/core/WrittenEquation.h"
 
@@ -106,6 +107,13 @@ PlotCanvas::PlotCanvas(QWidget *window) : QWidget(window)
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("Plot"));
     setAccessibleDescription(kNothingPlotted);
+}
+
+void PlotCanvas::follow(const LivePlotDescription &description)
+{
+    // Said when a screen reader asks, not announced.
+    setAccessibleDescription(description.text());
+    connect(&description, &LivePlotDescription::changed, this, &QWidget::setAccessibleDescription);
 }
 
 QRect PlotCanvas::plotArea() { return plotPictureArea(); }

@@ -1,5 +1,6 @@
 #include "plot/PlotExplorer.h"
 
+#include "curves/core/PlotModel.h"
 #include "platform/Announcer.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
@@ -40,15 +41,18 @@ std::optional<TraceMove> moveFor(int key, Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-PlotExplorer::PlotExplorer(PlotCanvas *canvas, const PlottedCurves &plotted, CurveSoundCommands &sound,
+PlotExplorer::PlotExplorer(PlotCanvas *canvas, const PlotModel &model, CurveSoundCommands &sound,
                            Announcer &announcer)
-    : QObject(canvas), m_canvas(canvas), m_plotted(plotted), m_sound(sound), m_announcer(announcer)
+    : QObject(canvas), m_canvas(canvas), m_plotted(model.curves()), m_sound(sound), m_announcer(announcer)
 {
     canvas->installEventFilter(this);
+    connect(&model, &PlotModel::changed, this, &PlotExplorer::plotChanged);
 }
 
-void PlotExplorer::plotChanged()
+void PlotExplorer::plotChanged(PlotChange change)
 {
+    if (change == PlotChange::Erased)
+        return;
     m_trace.reset();
     if (m_canvas->hasFocus())
         trace();

@@ -10,6 +10,8 @@
 class Announcer;
 class CurveSoundCommands;
 class PlotCanvas;
+class PlotModel;
+enum class PlotChange;
 struct TraceStep;
 
 // Exploring the plot from the keyboard, on the focused plot area: the arrow
@@ -21,12 +23,8 @@ struct TraceStep;
 class PlotExplorer : public QObject {
     Q_OBJECT
 public:
-    PlotExplorer(PlotCanvas *canvas, const PlottedCurves &plotted, CurveSoundCommands &sound,
-                 Announcer &announcer);
+    PlotExplorer(PlotCanvas *canvas, const PlotModel &model, CurveSoundCommands &sound, Announcer &announcer);
 
-    // The curves changed (a plot press, "Clear Plot"): the trace starts
-    // afresh when the plot area next takes the focus.
-    void plotChanged();
     // A click at a point of the plot window: within reach of a curve it puts
     // the trace on the nearest point and focuses the plot area. False when
     // no curve was near.
@@ -36,6 +34,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A press or "Clear Plot": the trace starts afresh when the plot area
+    // next takes the focus. Erasing leaves it, as it walks the curves as
+    // plotted.
+    void plotChanged(PlotChange change);
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void present(const TraceStep &step);
     PlotTrace &trace();

@@ -2,6 +2,7 @@
 
 #include "curves/core/PlotGrid.h"
 #include "curves/core/PlotMapping.h"
+#include "curves/core/PlotModel.h"
 #include "curves/core/PointFile.h"
 #include "curves/core/Sampling.h"
 #include "pictures/PlotPicture.h"
@@ -18,10 +19,11 @@
 #include "plot/PlotContextMenu.h"
 #include "plot/PlotDrawing.h"
 #include "plot/PlotExplorer.h"
+#include "plot/PlotNotices.h"
 #include "plot/PlotPictureCommands.h"
 #include "plot/PlotWindowColor.h"
 #include "plot/RedLines.h"
-#include "words/core/PlotDescription.h"
+#include "words/core/LivePlotDescription.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -60,7 +62,9 @@ ConicParameters conicParameters(const EquationPanels &panels)
 
 frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     : ChildWindow("frmPlot2", QStringLiteral("Plot"), {.design = QRect(0, 0, 9135, 5205), .maximized = true}),
-      m_platform(platform)
+      m_platform(platform),
+      m_model(new PlotModel(this)),
+      m_description(new LivePlotDescription(*m_model, m_model))
 {
     setBackground(this, kPlotWindowColor);
     setFont(sansSerif(13.5, {.bold = true}));
@@ -74,9 +78,12 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
     m_contextMenu = new PlotContextMenu(this);
-    m_pictureCommands = new PlotPictureCommands(*this, m_plotted, *m_contextMenu, m_platform.desktop);
-    m_sound = new CurveSoundCommands(this, m_plotted, platform.desktop);
-    m_explorer = new PlotExplorer(m_canvas, m_plotted, *m_sound, *m_announcer);
+    // Each follows the model: nothing here tells them of a change by hand.
+    m_canvas->follow(*m_description);
+    new PlotNotices(*m_model, *m_announcer, this);
+    m_pictureCommands = new PlotPictureCommands(*this, m_model->curves(), *m_contextMenu, m_platform.desktop);
+    m_sound = new CurveSoundCommands(this, *m_model, platform.desktop);
+    m_explorer = new PlotExplorer(m_canvas, *m_model, *m_sound, *m_announcer);
     m_contextMenu->addSeparator();
     m_contextMenu->addCommands(m_sound->actions());
     m_contextMenu->addSeparator();
@@ -117,6 +124,8 @@ void frmPlot2::connectControls()
 }
 
 frmPlot2::~frmPlot2() = default;
+
+const PlottedCurves &frmPlot2::plotted() const { return m_model->curves(); }
 
 QList<QAction *> frmPlot2::soundCommands() const { return m_sound->actions(); }
 
@@ -204,8 +213,7 @@ void frmPlot2::erasePlot(const QRect &area)
         const double row = std::floor(pixel.y() + 0.5);
         return column >= area.left() && column <= area.right() && row >= area.top() && row <= area.bottom();
     };
-    if (m_plotted.markErased(lost))
-        describe();
+    m_model->markErased(lost);
 }
 
 void frmPlot2::uncover(const QRect &area)
@@ -241,26 +249,7 @@ void frmPlot2::plotThroughPointFile(const Curve &curve)
 
 void frmPlot2::remember(const Curve &curve, std::vector<QPointF> points)
 {
-    PlottedCurve plotted{curve, colorName(), PlotColor.rgb() & 0xFFFFFFu, std::move(points)};
-    // Told at once, without the focus leaving the button pressed.
-    m_announcer->announce(plottedSentence(plotted));
-    m_sound->plotted(plotted.points);
-    m_plotted.add(std::move(plotted));
-    describe();
-    m_explorer->plotChanged();
-}
-
-void frmPlot2::describe()
-{
-    const QString description = describePlot(m_plotted);
-    // Said when a screen reader asks, not announced.
-    m_canvas->setAccessibleDescription(description);
-    emit described(description);
-}
-
-QString frmPlot2::description() const
-{
-    return m_canvas->accessibleDescription();
+    m_model->add({curve, colorName(), PlotColor.rgb() & 0xFFFFFFu, std::move(points)});
 }
 
 QString frmPlot2::colorName() const
@@ -313,10 +302,6 @@ void frmPlot2::Command4Clicked()
 
 void frmPlot2::cmdClearClicked()
 {
-    m_plotted.clear();
-    erasePlot(rect());
-    m_sound->cleared();
-    describe();
-    m_explorer->plotChanged();
-    m_announcer->announce(QStringLiteral("Plot cleared"));
+    m_canvas->erase(rect());
+    m_model->clear();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "curves/core/PlottedCurves.h"
 #include "platform/core/Platform.h"
 #include "plot/EquationPanels.h"
 #include "windows/ChildWindow.h"
@@ -10,12 +9,16 @@
 #include <memory>
 
 class Announcer;
+class LivePlotDescription;
 class CurveSoundCommands;
 class LineShape;
 class PlotCanvas;
 class PlotColors;
 class PlotContextMenu;
 class PlotExplorer;
+class PlotModel;
+class PlotNotices;
+class PlottedCurves;
 class PlotPictureCommands;
 class RedLines;
 
@@ -38,17 +41,15 @@ public:
     PlotPictureCommands *pictureCommands() const { return m_pictureCommands; }
 
     // The curves drawn since the last "Clear Plot", in the order plotted.
-    const PlottedCurves &plotted() const { return m_plotted; }
-    // The plotted curves in words, as the plot area gives them to a screen reader.
-    QString description() const;
+    const PlotModel &model() const { return *m_model; }
+    const PlottedCurves &plotted() const;
+    // The plotted curves in words, as the plot area gives them to a screen
+    // reader, kept up to date.
+    const LivePlotDescription &description() const { return *m_description; }
 
     // Takes plotted pixels away (logical pixels of this window).
     void erasePlot(const QRect &area);
     void uncover(const QRect &area) override;
-
-signals:
-    // After each press and "Clear Plot".
-    void described(const QString &description);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -75,12 +76,13 @@ private:
     void cmdClearClicked(); // "Clear Plot"
 
     void plotThroughPointFile(const Curve &curve);
-    // What a press drew, for the plot's description and its sound.
+    // What a press drew goes on the plot's model, which tells the rest.
     void remember(const Curve &curve, std::vector<QPointF> points);
-    void describe();
     QString colorName() const;
 
     Platform &m_platform;
+    PlotModel *m_model = nullptr;
+    LivePlotDescription *m_description = nullptr;
     PlotCanvas *m_canvas = nullptr;
     RedLines *m_redLines = nullptr;
     CurveSoundCommands *m_sound = nullptr;
@@ -90,5 +92,4 @@ private:
     PlotExplorer *m_explorer = nullptr;
     std::unique_ptr<EquationPanels> m_panels;
     std::unique_ptr<PlotColors> m_colors;
-    PlottedCurves m_plotted;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ClassicControls.h"
 #include "plot/frmPlot2.h"
+#include "words/core/LivePlotDescription.h"
 #include "words/core/PlotDescription.h"
 
 #include <QClipboard>
@@ -51,10 +52,11 @@ void frmPlotDescription::follow(const frmPlot2 *plot)
         showDescription(kNothingPlotted);
         return;
     }
-    showDescription(plot->description());
-    connect(plot, &frmPlot2::described, this, &frmPlotDescription::showDescription);
+    const LivePlotDescription &description = plot->description();
+    showDescription(description.text());
+    connect(&description, &LivePlotDescription::changed, this, &frmPlotDescription::showDescription);
     // The plot window's curves go with it.
-    connect(plot, &QObject::destroyed, this, [this] { showDescription(kNothingPlotted); });
+    connect(&description, &QObject::destroyed, this, [this] { showDescription(kNothingPlotted); });
 }
 
 void frmPlotDescription::showDescription(const QString &description)

@@ -39,6 +39,10 @@ WAYLAND_PACKAGES=(qt6-wayland)
 # The package check: Debian's own checker and the tools to look into a package.
 PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils file dpkg-dev librsvg2-bin)
 
+# build/ is configured the same way by run.sh and test.sh, so that the tests
+# reuse everything run.sh built rather than building it all again.
+MAIN_BUILD_OPTIONS=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+
 # configure_kurvex <folder> [cmake options...]
 # A new build folder is made for Ninja, which starts far fewer processes than
 # make; a folder made before keeps the generator it was made with.

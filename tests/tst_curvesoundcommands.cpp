@@ -1,4 +1,5 @@
 #include "AnsweringDialogs.h"
+#include "curves/core/PlottedCurves.h"
 #include "SoundFakes.h"
 #include "WindowFixtures.h"
 

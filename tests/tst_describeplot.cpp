@@ -1,3 +1,4 @@
+#include "curves/core/PlottedCurves.h"
 #include "FrameDriver.h"
 #include "WindowFixtures.h"
 

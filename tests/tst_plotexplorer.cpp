@@ -1,3 +1,4 @@
+#include "curves/core/PlottedCurves.h"
 #include "SoundFakes.h"
 #include "WindowFixtures.h"
 

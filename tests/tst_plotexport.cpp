@@ -202,6 +202,8 @@ bool legendShowsDashes(const QImage &page, const GridOnPage &grid, const DashPat
 
 } // namespace
 
+Q_DECLARE_METATYPE(CircleParameters)
+
 class TestPlotExport : public QObject {
     Q_OBJECT
 public:
@@ -214,6 +216,8 @@ private slots:
     void gridAndLabelsAsOnTheScreen();
     void everyWayOutShowsTheCurvesWhole_data();
     void everyWayOutShowsTheCurvesWhole();
+    void circlesAreCutAtTheGrid_data();
+    void circlesAreCutAtTheGrid();
     void blackAndWhiteTellsCurvesApartByDashes_data();
     void blackAndWhiteTellsCurvesApartByDashes();
     void linesScaleWithThePicture_data();
@@ -437,6 +441,41 @@ void TestPlotExport::everyWayOutShowsTheCurvesWhole()
         for (const QString &equation : kWorksheetEquations)
             QVERIFY2(text.contains(equation), qPrintable(equation + u" not in\n"_s + text));
     }
+}
+
+void TestPlotExport::circlesAreCutAtTheGrid_data()
+{
+    QTest::addColumn<CircleParameters>("circle");
+    // Where the stroke must show, and where, past the grid's edge, it must not.
+    QTest::addColumn<QPointF>("inside");
+    QTest::addColumn<QPointF>("outside");
+    // The axes end a little past x = 15 and y = -12, the picture's margin
+    // a little past them.
+    QTest::newRow("over the right edge") << CircleParameters{13, 0, 3} << QPointF(10, 0) << QPointF(16, 0);
+    QTest::newRow("round a corner") << CircleParameters{-14, -11, 2} << QPointF(-12, -11) << QPointF(-16, -11);
+}
+
+// A circle that reaches past the grid is drawn only where it lies on it,
+// like every other curve, not as a whole ring over the margins.
+void TestPlotExport::circlesAreCutAtTheGrid()
+{
+    QFETCH(CircleParameters, circle);
+    QFETCH(QPointF, inside);
+    QFETCH(QPointF, outside);
+    const PlottedCurve plotted{{Equation::Circle, circle}, u"blue"_s, 0x0000FF, {}};
+    const QImage page = PlotPicture({&plotted, 1}).toImage(2).convertToFormat(QImage::Format_RGB32);
+    const std::optional<GridOnPage> grid = locateGrid(page);
+    QVERIFY(grid);
+    // Across the stroke: along the row where it crosses y = k, along the
+    // column where it crosses x = h.
+    const auto showsAt = [&](QPointF point) {
+        const QPointF onPage = grid->at(point.x(), point.y());
+        return point.y() == circle.k
+                   ? strokeMiddle(page, kBlue, Qt::Horizontal, int(onPage.y()), onPage.x(), 3 * grid->scale)
+                   : strokeMiddle(page, kBlue, Qt::Vertical, int(onPage.x()), onPage.y(), 3 * grid->scale);
+    };
+    QVERIFY(showsAt(inside));
+    QVERIFY(!showsAt(outside));
 }
 
 void TestPlotExport::blackAndWhiteTellsCurvesApartByDashes_data()

@@ -2,6 +2,7 @@
 // tests/soundserver/run.sh starts a private PulseAudio server with a null
 // sink and runs this with PULSE_SERVER pointing at it; this records the
 // sink's monitor with parec, the server's own recorder.
+#include "curves/core/PlottedCurves.h"
 #include "WindowFixtures.h"
 
 #include "plot/CurveSoundCommands.h"

@@ -26,8 +26,8 @@ struct PlottedCurve {
 };
 
 // The curves on the plot since the last "Clear Plot", in the order plotted.
-// Only the plot window changes it; what it draws, says, prints and plays
-// reads it.
+// The plot window's PlotModel holds them and tells what changed; what the
+// window draws, says, prints and plays reads them.
 class PlottedCurves {
 public:
     // A press of the same curve in the same colour as one on the plot draws
@@ -36,16 +36,19 @@ public:
     void add(PlottedCurve curve)
     {
         m_pressBefore = std::exchange(m_latestPress, curve.curve);
-        for (PlottedCurve &plotted : m_curves) {
-            if (plotted.curve == curve.curve && plotted.rgb == curve.rgb) {
-                plotted.erased.reset();
+        for (std::size_t i = 0; i < m_curves.size(); ++i) {
+            if (m_curves[i].curve == curve.curve && m_curves[i].rgb == curve.rgb) {
+                m_curves[i].erased.reset();
+                m_latest = i;
                 return;
             }
         }
+        m_latest = m_curves.size();
         m_curves.push_back(std::move(curve));
     }
     // Marks each curve with the points where the window lost what it had
-    // drawn. True when a curve lost more than it had.
+    // drawn: `lostAt(point)` says whether the point's dot was lost. True
+    // when any curve's erased span grew.
     template <typename Lost>
     bool markErased(Lost lostAt)
     {
@@ -66,10 +69,17 @@ public:
     }
     // Takes the curves off the plot. The presses are remembered, so that the
     // next press can still say what changed since the one before.
-    void clear() { m_curves.clear(); }
+    void clear()
+    {
+        m_curves.clear();
+        m_latest.reset();
+    }
 
     const std::vector<PlottedCurve> &curves() const { return m_curves; }
     bool empty() const { return m_curves.empty(); }
+    // The curve the latest press drew, while it is on the plot; nullptr
+    // before any press and after "Clear Plot".
+    const PlottedCurve *latest() const { return m_latest ? &m_curves[*m_latest] : nullptr; }
 
     // The curves of the last two presses since the plot window opened.
     const std::optional<Curve> &latestPress() const { return m_latestPress; }
@@ -79,4 +89,5 @@ private:
     std::vector<PlottedCurve> m_curves;
     std::optional<Curve> m_latestPress;
     std::optional<Curve> m_pressBefore;
+    std::optional<std::size_t> m_latest;
 };
