@@ -168,6 +168,12 @@ EquationPanels::EquationPanels(QWidget *window) : m_window(window)
     // Belongs to no panel: always shown.
     cmdClear = addButton(0, {"cmdClear", "Clear Plot", 9840, 8280, 1335, 495});
 
+    // Enter in a box plots what the panel's boxes hold, as its button does.
+    for (const PanelControl &item : m_panelControls) {
+        if (auto *box = qobject_cast<QLineEdit *>(item.control))
+            QObject::connect(box, &QLineEdit::returnPressed, box, [this, panels = item.panels] { pressPlotButton(panels); });
+    }
+
     line->setChecked(true);
     QList<QRadioButton *> group;
     for (const Option &option : m_options)
@@ -232,6 +238,19 @@ QLineEdit *EquationPanels::addBox(Panels panels, const Placement &label, const P
 void EquationPanels::describe(QLineEdit *box, Equation equation, const QString &holds, const QString &inEquation)
 {
     m_descriptions.push_back({box, equation, holds + u", in "_s + inEquation});
+}
+
+void EquationPanels::pressPlotButton(Panels panels) const
+{
+    // Of the buttons of the box's panels, the one shown: the ellipse's or the
+    // hyperbola's for the boxes they share.
+    for (const PanelControl &item : m_panelControls) {
+        auto *button = qobject_cast<QPushButton *>(item.control);
+        if (button && (item.panels & panels) != 0 && !button->isHidden()) {
+            button->click();
+            return;
+        }
+    }
 }
 
 QList<QRect> EquationPanels::show(Equation equation)

@@ -67,6 +67,7 @@ private:
     // The box's accessible description while the equation's panel is shown:
     // "a: the x of the vertex, in y = k(x - a)² + b".
     void describe(QLineEdit *box, Equation equation, const QString &holds, const QString &inEquation);
+    void pressPlotButton(Panels panels) const;
 
     struct PanelControl {
         QWidget *control;

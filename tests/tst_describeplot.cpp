@@ -212,8 +212,8 @@ void TestDescribePlot::whatTheRedLinesErased()
 {
     // The vertical red line from x = -15 (pixel 67) to x = 0 (pixel 367):
     // y = x has dots there from x = -15 to 0.04, whose dot is set on pixel
-    // 367 too.
-    const QString erased = u"Part of it erased between x = -15 and x = 0.04; plot again to restore."_s;
+    // 367 too; on the grid from x = -12.
+    const QString erased = u"Part of it erased between x = -12 and x = 0.04; plot again to restore."_s;
     click("Command2");
     click("Option2");
     type("Text7", u"10"_s);
