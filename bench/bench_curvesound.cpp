@@ -1,6 +1,5 @@
 // The curve's sound: synthesizing the four seconds of the default hyperbola,
-// next to a bare loop writing as many samples of one plain tone; and what a
-// key of the trace costs the window before its tone can start.
+// next to a bare loop writing the same sound; and a trace's tone.
 #include "curves/core/PointFile.h"
 #include "curves/core/Sampling.h"
 #include "platform/core/DiskFileChannel.h"
@@ -11,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -38,19 +39,57 @@ void BM_hyperbolaSound(benchmark::State &state)
 }
 BENCHMARK(BM_hyperbolaSound)->Unit(benchmark::kMicrosecond);
 
-// The bare floor: the same number of 16-bit samples, a fresh buffer each
-// time, each frame one std::sin of a running phase written to both channels.
+// The bare floor of the same sound: the hyperbola's two branches
+// y = ±2√(x² - 1) computed directly once every 0.01 of x (as the press
+// samples them), each branch's pitch there (220 Hz times 2 to the power of
+// how far up the grid y lies, two octaves in all) turned into a phase step;
+// then, frame by frame, each branch's sine looked up from a table at its
+// running phase, a static from a bare linear congruential generator while a
+// branch lies below y = 0, the click where x passes 0, and the balance of x,
+// into a fresh buffer of 16-bit samples.
 void BM_hyperbolaSoundFloor(benchmark::State &state)
 {
     clearUpperVectorHalves();
+    constexpr int kTable = 1024;
+    std::array<double, kTable> sine;
+    for (int i = 0; i < kTable; ++i)
+        sine[std::size_t(i)] = std::sin(2 * std::numbers::pi * i / kTable);
+    constexpr int kFramesPerStep = kSoundFrames / 3000; // 0.01 of x
     for (auto _ : state) {
         std::vector<std::int16_t> samples(std::size_t(kSoundFrames) * kSoundChannels);
-        double phase = 0;
-        for (std::size_t frame = 0; frame < std::size_t(kSoundFrames); ++frame) {
-            const auto sample = static_cast<std::int16_t>(std::sin(phase) * 9830.0);
-            samples[2 * frame] = sample;
-            samples[2 * frame + 1] = sample;
-            phase += 2 * std::numbers::pi * 440.0 / kSoundSampleRate;
+        double phases[2] = {0, 0};
+        std::uint32_t noise = 1;
+        for (int frame = 0, step = 0; frame < kSoundFrames; ++step) {
+            const double x = kSoundFirstX + 0.01 * step;
+            const double d = x * x - 1;
+            double phaseSteps[2] = {0, 0};
+            bool belowZero = false;
+            if (d >= 0) {
+                const double y[2] = {2 * std::sqrt(d), -2 * std::sqrt(d)};
+                for (int branch = 0; branch < 2; ++branch) {
+                    const double height =
+                        std::clamp((y[branch] - kSoundLowestY) / (kSoundHighestY - kSoundLowestY), 0.0, 1.0);
+                    phaseSteps[branch] = 220.0 * std::exp2(2 * height) / kSoundSampleRate * kTable;
+                    belowZero = belowZero || y[branch] < 0;
+                }
+            }
+            const double balance = std::clamp(x / kSoundLastX, -1.0, 1.0);
+            for (const int last = std::min(frame + kFramesPerStep, kSoundFrames); frame < last; ++frame) {
+                double value = 0;
+                for (int branch = 0; branch < 2; ++branch) {
+                    phases[branch] += phaseSteps[branch];
+                    if (phases[branch] >= kTable)
+                        phases[branch] -= kTable;
+                    value += 0.15 * sine[std::size_t(phases[branch])];
+                }
+                noise = noise * 1664525u + 1013904223u;
+                if (belowZero)
+                    value += 0.05 * (double(noise >> 8) / double(1u << 24) * 2 - 1);
+                if (frame >= kSoundFrames / 2 && frame < kSoundFrames / 2 + 132)
+                    value += 0.25 * sine[std::size_t(double(frame) * 2500.0 / kSoundSampleRate * kTable) % kTable];
+                samples[2 * std::size_t(frame)] = static_cast<std::int16_t>(value * (1 - balance) * 16383);
+                samples[2 * std::size_t(frame) + 1] = static_cast<std::int16_t>(value * (1 + balance) * 16383);
+            }
         }
         benchmark::DoNotOptimize(samples.data());
         benchmark::ClobberMemory();

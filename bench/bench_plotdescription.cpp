@@ -1,6 +1,7 @@
 // How long the plot's description takes: six curves, one of each family,
-// with their features and where all fifteen pairs meet; beside writing the
-// same count of numbers alone, the floor of any description that says them.
+// with their features and where all fifteen pairs meet; beside its floor,
+// the fifteen meetings solved in closed form by a bare loop and the same
+// count of numbers written with std::to_chars.
 #include "curves/core/CurveMeetings.h"
 #include "words/core/PlotDescription.h"
 
@@ -8,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cmath>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -54,14 +57,81 @@ void BM_meetingsOfSixCurves(benchmark::State &state)
 }
 BENCHMARK(BM_meetingsOfSixCurves)->Unit(benchmark::kMillisecond);
 
+// The real root of u³ + pu + q = 0 when it has one (Cardano).
+double cubicRoot(double p, double q)
+{
+    const double half = q / 2, third = p / 3;
+    const double d = std::sqrt(half * half + third * third * third);
+    return std::cbrt(-half + d) + std::cbrt(-half - d);
+}
+
+// Where the six curves above meet, each pair solved by hand for these
+// curves: y = x, x² + y² = 1, y = x², y = x³, x² + y²/2² = 1, x² - y²/2² = 1.
+std::vector<QPointF> meetingsSolvedByHand()
+{
+    std::vector<QPointF> points;
+    const auto both = [&](double x, double y) { points.emplace_back(x, y), points.emplace_back(-x, y); };
+    const auto on = [&](auto curve, std::initializer_list<double> xs) {
+        for (double x : xs)
+            points.emplace_back(x, curve(x));
+    };
+    const auto line = [](double x) { return x; };
+    const auto cube = [](double x) { return x * x * x; };
+    const auto square = [](double x) { return x * x; };
+    const double r = std::sqrt(0.5), e = std::sqrt(0.8), h = std::sqrt(4.0 / 3);
+    on(line, {r, -r});                                      // line, circle
+    on(line, {0, 1});                                       // line, parabola
+    on(line, {0, 1, -1});                                   // line, cubic
+    on(line, {e, -e});                                      // line, ellipse
+    on(line, {h, -h});                                      // line, hyperbola
+    const double circleParabola = (std::sqrt(5.0) - 1) / 2; // y + y² = 1
+    both(std::sqrt(circleParabola), circleParabola);
+    const double circleCubic = std::sqrt(cubicRoot(1, -1)); // x² = u, u³ + u - 1 = 0
+    on(cube, {circleCubic, -circleCubic});
+    both(1, 0);                                             // circle, ellipse
+    both(1, 0);                                             // circle, hyperbola
+    on(square, {0, 1});                                     // parabola, cubic
+    const double parabolaEllipse = 2 * std::sqrt(2.0) - 2;  // y² + 4y - 4 = 0
+    both(std::sqrt(parabolaEllipse), parabolaEllipse);
+    both(std::sqrt(2.0), 2);                                // parabola, hyperbola: touch
+    const double cubicEllipse = std::sqrt(cubicRoot(4, -4)); // u³ + 4u - 4 = 0
+    on(cube, {cubicEllipse, -cubicEllipse});
+    if (const double u = cubicRoot(-4, 4); u > 0)           // cubic, hyperbola: none
+        on(cube, {std::sqrt(u), -std::sqrt(u)});
+    both(1, 0);                                             // ellipse, hyperbola
+    return points;
+}
+
+// The numbers the description of the six curves writes, as values to round.
+std::vector<double> describedNumbers()
+{
+    static const QRegularExpression number(uR"(-?\d+(\.\d+)?)"_s);
+    std::vector<double> values;
+    for (const QRegularExpressionMatch &match : number.globalMatch(describePlot(sixCurves())))
+        values.push_back(match.captured().toDouble() + 1.0 / 3); // not exact: rounding to do
+    return values;
+}
+
+// The description's floor: the meetings solved in closed form, then as many
+// numbers as the description writes, each to two decimals with std::to_chars.
+void BM_describeSixCurvesFloor(benchmark::State &state)
+{
+    const std::vector<double> values = describedNumbers();
+    char text[64];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(meetingsSolvedByHand());
+        for (double value : values)
+            benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2));
+        benchmark::ClobberMemory();
+    }
+    state.counters["numbers"] = double(values.size());
+}
+BENCHMARK(BM_describeSixCurvesFloor)->Unit(benchmark::kMillisecond);
+
 // As many numbers as the description of the six curves writes, written alone.
 void BM_writeTheDescriptionsNumbers(benchmark::State &state)
 {
-    static const QRegularExpression number(uR"(-?\d+(\.\d+)?)"_s);
-    const QString description = describePlot(sixCurves());
-    std::vector<double> values;
-    for (const QRegularExpressionMatch &match : number.globalMatch(description))
-        values.push_back(match.captured().toDouble() + 1.0 / 3); // not exact: rounding to do
+    const std::vector<double> values = describedNumbers();
     for (auto _ : state) {
         for (double value : values)
             benchmark::DoNotOptimize(writtenNumber(value));

@@ -25,6 +25,9 @@
 #include <cstdio>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // The plot window's layout in pixels.
@@ -63,14 +66,18 @@ void BM_linePress(benchmark::State &state)
 }
 BENCHMARK(BM_linePress)->Unit(benchmark::kMicrosecond);
 
-// The least the hyperbola press must do: the same samples formatted with
-// std::to_chars, one buffered write, one read, std::from_chars, and pixels
-// set in a raw buffer.
+// The least the hyperbola press must do with the same promises kept: the same
+// samples formatted with std::to_chars, written whole to an unnamed file
+// beside the point file, fdatasync'ed and put in its place by a rename (the
+// file is never half-written), read back, std::from_chars, and pixels set in
+// a raw buffer.
 void BM_hyperbolaPressFloor(benchmark::State &state)
 {
     clearUpperVectorHalves();
     QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
     const QByteArray path = QFile::encodeName(dir.filePath(kPointFileName));
+    const QByteArray temporary = QFile::encodeName(dir.filePath(QStringLiteral(".plot.dat.new")));
     std::vector<char> text(7600 * 2 * 32);
     std::vector<char> back(text.size());
     std::vector<std::uint32_t> pixels(std::size_t(kWidth) * kHeight);
@@ -90,13 +97,17 @@ void BM_hyperbolaPressFloor(benchmark::State &state)
                 *out++ = '\n';
             }
         }
-        // A fresh file: truncating the old one makes the file system write it out.
-        std::remove(path.constData());
-        std::FILE *file = std::fopen(path.constData(), "wb");
-        std::fwrite(text.data(), 1, std::size_t(out - text.data()), file);
-        std::fclose(file);
+        const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        char self[64];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+        if (fd < 0 || ::write(fd, text.data(), std::size_t(out - text.data())) != out - text.data() ||
+            ::fdatasync(fd) != 0 || ::linkat(AT_FDCWD, self, AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) != 0 ||
+            ::close(fd) != 0 || std::rename(temporary.constData(), path.constData()) != 0) {
+            state.SkipWithError("cannot replace the point file");
+            break;
+        }
 
-        file = std::fopen(path.constData(), "rb");
+        std::FILE *file = std::fopen(path.constData(), "rb");
         const std::size_t size = std::fread(back.data(), 1, back.size(), file);
         std::fclose(file);
 

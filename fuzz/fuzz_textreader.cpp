@@ -1,13 +1,13 @@
 // Feeds arbitrary bytes to the reading of files: fields, numbers and lines,
-// and the bytes of a file taken as 8-bit text. Checks, for any input, against
+// and the bytes of a file taken as the text they hold. Checks, for any input, against
 // the rules written again in this fuzzer (ReferenceRules.h) or a route of
 // its own: every read moves on, so reading ends; fields are what the field
 // rule makes of the text; lines split exactly at CR and CR LF; numbers are
 // exactly what the number rule makes of their field, so never NaN; fields of
 // any bytes, written quoted or bare between commas and line ends, read back
 // as they were written; points written the way the program writes them read
-// back; and UTF-16, with a byte-order mark or known by its NUL bytes, reads
-// as the characters it holds.
+// back; UTF-16, with a byte-order mark or known by its NUL bytes, reads as
+// the characters it holds, and UTF-8 as UTF-8.
 #include "curves/core/PointFile.h"
 #include "MemoryChannel.h"
 #include "platform/core/NumberText.h"
@@ -101,12 +101,51 @@ void checkFieldsFollowTheRule(const QByteArray &text)
     require(reader.atEnd());
 }
 
-// UTF-16 in which every character is one byte wide or a character of no
-// surrogate half, with a byte-order mark or, in its first 32 characters,
-// high bytes all NUL and low bytes none (or the other way round, for big
-// endian), reads as those characters, each wider than a byte as "?".
-// Anything else reads as the bytes it is.
-void checkEightBitText(const QByteArray &text)
+// Whether the bytes are UTF-8 as RFC 3629 has it: no overlong forms, no
+// surrogates, nothing beyond U+10FFFF, no sequence cut short.
+bool isUtf8(const QByteArray &text)
+{
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const std::uint8_t lead = std::uint8_t(text[at]);
+        int following = 0;
+        std::uint32_t code = 0;
+        std::uint32_t least = 0;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0) {
+            following = 1, code = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            following = 2, code = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            following = 3, code = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (at + following >= text.size())
+            return false;
+        for (int i = 1; i <= following; ++i) {
+            const std::uint8_t next = std::uint8_t(text[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        at += following + 1;
+    }
+    return true;
+}
+
+// UTF-16 in which every character is a character of no surrogate half, with
+// a byte-order mark or, in its first 32 characters, high bytes all NUL and
+// low bytes none (or the other way round, for big endian), reads as those
+// characters, in UTF-8. Anything else that is UTF-8 reads as it is, but for
+// a byte-order mark at its start; anything else again reads as the bytes it
+// is, each a character of Latin-1.
+void checkReadableText(const QByteArray &text)
 {
     const bool littleMark = text.startsWith("\xFF\xFE");
     const bool bigMark = text.startsWith("\xFE\xFF");
@@ -125,21 +164,26 @@ void checkEightBitText(const QByteArray &text)
             big = big && text[at] == '\0' && text[at + 1] != '\0';
         }
     }
-    const QByteArray read = eightBitText(text);
+    const ReadableText read = readableText(text);
     if (!little && !big) {
-        require(read == text);
+        if (!isUtf8(text)) {
+            require(read.encoding == QStringConverter::Latin1 && read.bytes == text);
+            return;
+        }
+        const qsizetype mark = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        require(read.encoding == QStringConverter::Utf8 && read.bytes == text.sliced(mark));
         return;
     }
     if ((text.size() - start) % 2 != 0)
         return; // a byte left over: no rule says what it is
-    QByteArray expected;
+    QString expected;
     for (qsizetype at = start; at < text.size(); at += 2) {
         const char16_t character = unit(at, little);
         if (character >= 0xD800 && character <= 0xDFFF)
             return; // surrogates: whatever the decoder makes of them, pairs or not
-        expected += character <= 0xFF ? char(character) : '?';
+        expected += QChar(character);
     }
-    require(read == expected);
+    require(read.encoding == QStringConverter::Utf8 && read.bytes == expected.toUtf8());
 }
 
 // Lines end at CR or CR LF, which are not part of them: joined with CR they
@@ -256,6 +300,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkLines(text);
     checkFieldRoundTrip(text);
     checkPointRoundTrip(data, size);
-    checkEightBitText(text);
+    checkReadableText(text);
     return 0;
 }

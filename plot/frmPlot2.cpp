@@ -232,6 +232,9 @@ void frmPlot2::plotThroughPointFile(const Curve &curve)
 {
     const AppDirectory &folder = m_platform.appDirectory;
     try {
+        // Another copy of the program in the same folder must not replace
+        // the file between the writing and the reading back.
+        const FileLock pointFileLock = m_platform.files.lockAgainstOtherCopies(folder.writePath(kPointFileName));
         SampleCurve(m_platform.files, folder.writePath(kPointFileName), curve);
         PlottedPoints plotted =
             PlotPointFile(m_platform.files, folder.readPath(kPointFileName), PlotColor, m_canvas->layer());

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <xcb/xcb.h>
+
 namespace {
 
 constexpr const char *kUsage = "Usage: kurvex [--help | --version]\n"
@@ -28,6 +30,20 @@ bool displayMissing()
     const std::string_view platform = environment("QT_QPA_PLATFORM");
     const bool needsDisplay = platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
     return needsDisplay && environment("DISPLAY").empty() && environment("WAYLAND_DISPLAY").empty();
+}
+
+// Whether the toolkit would use the X display named by DISPLAY, and it cannot
+// be reached: the toolkit would abort, advising to reinstall the program.
+// A Wayland display is left to the toolkit, which falls back on X itself.
+bool xDisplayUnreachable()
+{
+    const std::string_view platform = environment("QT_QPA_PLATFORM");
+    if (!(platform == "xcb" || (platform.empty() && environment("WAYLAND_DISPLAY").empty())))
+        return false;
+    xcb_connection_t *const connection = xcb_connect(nullptr, nullptr);
+    const bool unreachable = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    return unreachable;
 }
 
 } // namespace
@@ -53,6 +69,10 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
         std::fputs("kurvex: no display to show its windows on (DISPLAY and WAYLAND_DISPLAY are not set): start it "
                    "in a desktop session, or on a virtual display with 'xvfb-run kurvex'\n",
                    stderr);
+        return 1;
+    }
+    if (xDisplayUnreachable()) {
+        std::fprintf(stderr, "kurvex: cannot connect to display %s\n", environment("DISPLAY").data());
         return 1;
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "shell/Startup.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -46,6 +47,42 @@ void acceptTerms(Platform &platform)
     QVERIFY(startup.frame());
 }
 
+// Sets an environment variable for the life of the object; "<unset>" unsets it.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char *name, const QString &value)
+        : m_name(name), m_old(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        if (value == u"<unset>"_s)
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_old;
+    bool m_wasSet;
+};
+
+// The user's home folder as the system's user database says, asked by
+// another route than the program's.
+QString homeInUserDatabase()
+{
+    QProcess getent;
+    getent.start(u"getent"_s, {u"passwd"_s, QString::number(::getuid())});
+    if (!getent.waitForFinished() || getent.exitCode() != 0)
+        return u"<getent failed>"_s;
+    return QString::fromLocal8Bit(getent.readAllStandardOutput()).trimmed().split(u':').value(5);
+}
+
 } // namespace
 
 class TestAppDirectory : public QObject {
@@ -61,6 +98,8 @@ private slots:
     void protectedCopyWritesToTheUserFolder();
     void acceptingTermsOfAProtectedCopy();
     void userFolderThatCannotBeMadeIsNamed();
+    void userDataFolderInAnyEnvironment_data();
+    void userDataFolderInAnyEnvironment();
 };
 
 void TestAppDirectory::portableCopyKeepsEverythingInItsFolder()
@@ -164,6 +203,34 @@ void TestAppDirectory::userFolderThatCannotBeMadeIsNamed()
              QStringList{u"Kurvex: The acceptance of the terms could not be saved to %1:\nPath not found\nNot a directory"_s
                              .arg(installed.userFolder)});
     QVERIFY(startup.frame());
+}
+
+void TestAppDirectory::userDataFolderInAnyEnvironment_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("dataHome"); // XDG_DATA_HOME
+    QTest::addColumn<QString>("folder");   // "<database>/..." under the home of the user database
+
+    QTest::newRow("HOME") << u"/home/learner"_s << u"<unset>"_s << u"/home/learner/.local/share/Kurvex"_s;
+    QTest::newRow("HOME empty") << u""_s << u"<unset>"_s << u"<database>/.local/share/Kurvex"_s;
+    QTest::newRow("HOME unset") << u"<unset>"_s << u"<unset>"_s << u"<database>/.local/share/Kurvex"_s;
+    QTest::newRow("XDG_DATA_HOME") << u"/home/learner"_s << u"/data/learner"_s << u"/data/learner/Kurvex"_s;
+    QTest::newRow("XDG_DATA_HOME empty") << u"/home/learner"_s << u""_s << u"/home/learner/.local/share/Kurvex"_s;
+    QTest::newRow("XDG_DATA_HOME relative, ignored")
+        << u"/home/learner"_s << u"data"_s << u"/home/learner/.local/share/Kurvex"_s;
+    QTest::newRow("XDG_DATA_HOME relative, HOME unset")
+        << u"<unset>"_s << u"./data"_s << u"<database>/.local/share/Kurvex"_s;
+}
+
+void TestAppDirectory::userDataFolderInAnyEnvironment()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, dataHome);
+    QFETCH(QString, folder);
+    folder.replace(u"<database>"_s, homeInUserDatabase());
+    const EnvironmentVariable homeVariable("HOME", home);
+    const EnvironmentVariable dataHomeVariable("XDG_DATA_HOME", dataHome);
+    QCOMPARE(AppDirectory::userDataFolder(), folder);
 }
 
 KURVEX_TEST_MAIN(TestAppDirectory)

@@ -1,7 +1,8 @@
 // The real program started as a user starts it from a terminal, without a
-// display: it answers or refuses its arguments, and says it has no display,
-// each in words and with the exit status a shell script can rely on. CTest
-// names the program and the project's version in the environment.
+// display: it answers or refuses its arguments, and says it has no display
+// or cannot reach the one it is given, each in words and with the exit
+// status a shell script can rely on. CTest names the program and the
+// project's version in the environment.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -22,19 +23,23 @@ void TestCommandLine::run_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("outputStart"); // what standard output begins with
     QTest::addColumn<QString>("complaint");   // in the one line on standard error, if any
+    QTest::addColumn<QString>("display");     // DISPLAY, or none at all if empty
 
     const QString version = u"Kurvex Version "_s + qEnvironmentVariable("KURVEX_VERSION") + u'\n';
-    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString() << QString();
     QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << u"Usage: kurvex [--help | --version]\n"_s
-                            << QString();
-    QTest::newRow("unknown option") << QStringList{u"--verbose"_s} << 2 << QString() << u"'--verbose'"_s;
-    QTest::newRow("a file") << QStringList{u"plot.dat"_s} << 2 << QString() << u"'plot.dat'"_s;
-    QTest::newRow("empty argument") << QStringList{u""_s} << 2 << QString() << u"''"_s;
+                            << QString() << QString();
+    QTest::newRow("unknown option")
+        << QStringList{u"--verbose"_s} << 2 << QString() << u"'--verbose'"_s << QString();
+    QTest::newRow("a file") << QStringList{u"plot.dat"_s} << 2 << QString() << u"'plot.dat'"_s << QString();
+    QTest::newRow("empty argument") << QStringList{u""_s} << 2 << QString() << u"''"_s << QString();
     QTest::newRow("the toolkit's own option")
-        << QStringList{u"-platform"_s, u"offscreen"_s} << 2 << QString() << u"'-platform'"_s;
+        << QStringList{u"-platform"_s, u"offscreen"_s} << 2 << QString() << u"'-platform'"_s << QString();
     QTest::newRow("--help with more") << QStringList{u"--help"_s, u"--version"_s} << 2 << QString()
-                                      << u"'--version'"_s;
-    QTest::newRow("no display") << QStringList() << 1 << QString() << u"no display"_s;
+                                      << u"'--version'"_s << QString();
+    QTest::newRow("no display") << QStringList() << 1 << QString() << u"no display"_s << QString();
+    QTest::newRow("a display that is not there")
+        << QStringList() << 1 << QString() << u"cannot connect to display :97\n"_s << u":97"_s;
 }
 
 void TestCommandLine::run()
@@ -43,10 +48,13 @@ void TestCommandLine::run()
     QFETCH(int, exitCode);
     QFETCH(QString, outputStart);
     QFETCH(QString, complaint);
+    QFETCH(QString, display);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         environment.remove(name);
+    if (!display.isEmpty())
+        environment.insert(u"DISPLAY"_s, display);
     QProcess kurvex;
     kurvex.setProcessEnvironment(environment);
     kurvex.start(qEnvironmentVariable("KURVEX_PROGRAM"), arguments);

@@ -48,8 +48,8 @@ private slots:
     void readNumber();
 
     void everyByteComesBack();
-    void utf16FilesReadAsText_data();
-    void utf16FilesReadAsText();
+    void filesReadAsTheTextTheyHold_data();
+    void filesReadAsTheTextTheyHold();
     void fileTooLargeToReadWhole();
     void startOfAFile_data();
     void startOfAFile();
@@ -167,15 +167,17 @@ void TestFileChannel::everyByteComesBack()
     channel.close();
 }
 
-void TestFileChannel::utf16FilesReadAsText_data()
+void TestFileChannel::filesReadAsTheTextTheyHold_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("little-endian") << QByteArray("\xFF\xFEn\0o\0\r\0\n\0", 10) << QStringList{u"no"_s};
     QTest::newRow("big-endian") << QByteArray("\xFE\xFF\0n\0o\0\r\0\n", 10) << QStringList{u"no"_s};
-    QTest::newRow("Latin-1 kept, the rest as ?")
-        << QByteArray("\xFF\xFE\xE9\0\xAC\x20", 6) << QStringList{u"\u00E9?"_s};
+    QTest::newRow("UTF-16 beyond Latin-1") << QByteArray("\xFF\xFE\xE9\0\xAC\x20", 6) << QStringList{u"\u00E9\u20AC"_s};
+    QTest::newRow("UTF-16 big-endian beyond Latin-1")
+        << QByteArray("\xFE\xFF\0C\0a\0f\0\xE9\x20\xAC\0\r\0\n\0x", 18)
+        << QStringList{u"Caf\u00E9\u20AC"_s, u"x"_s};
     QTest::newRow("the mark alone") << QByteArray("\xFF\xFE") << QStringList{};
     // Without a mark, known by where its NUL bytes are.
     QTest::newRow("little-endian, no mark") << QByteArray("n\0o\0", 4) << QStringList{u"no"_s};
@@ -184,11 +186,16 @@ void TestFileChannel::utf16FilesReadAsText_data()
     QTest::newRow("NUL bytes that are not UTF-16")
         << QByteArray("n\0\0o", 4) << QStringList{QString::fromLatin1("n\0\0o", 4)};
     QTest::newRow("NUL bytes only") << QByteArray(4, '\0') << QStringList{QString(4, QChar(u'\0'))};
-    QTest::newRow("a mark of UTF-8 is a line's own")
-        << QByteArray("\xEF\xBB\xBFno") << QStringList{QString::fromLatin1("\xEF\xBB\xBFno")};
+    QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9\r\n\xE2\x82\xAC 5") << QStringList{u"Caf\u00E9"_s, u"\u20AC 5"_s};
+    QTest::newRow("UTF-8 with a mark, which is dropped")
+        << QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9") << QStringList{u"Caf\u00E9"_s};
+    QTest::newRow("a mark later in UTF-8 is the text's")
+        << QByteArray("no\r\n\xEF\xBB\xBFyes") << QStringList{u"no"_s, u"\uFEFFyes"_s};
+    QTest::newRow("not UTF-8: 8-bit text") << QByteArray("Caf\xE9\r\n\xC3\xA9") << QStringList{u"Caf\u00E9"_s, u"\u00C3\u00A9"_s};
+    QTest::newRow("UTF-8 cut short: 8-bit text") << QByteArray("Caf\xC3") << QStringList{u"Caf\u00C3"_s};
 }
 
-void TestFileChannel::utf16FilesReadAsText()
+void TestFileChannel::filesReadAsTheTextTheyHold()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
@@ -368,15 +375,21 @@ void TestFileChannel::failures_data()
 
     QTest::newRow("input missing") << "input" << "missing.txt" << 53 << "";
     QTest::newRow("input folder missing") << "input" << "nowhere/missing.txt" << 76 << "";
-    QTest::newRow("input is a folder") << "input" << "folder" << 75 << "";
-    QTest::newRow("input is a FIFO, not waited for") << "input" << "fifo" << 75 << "";
+    QTest::newRow("input is a folder") << "input" << "folder" << 75 << "It is not a regular file but a folder.";
+    QTest::newRow("input is a FIFO, not waited for")
+        << "input" << "fifo" << 75 << "It is not a regular file but a FIFO (named pipe).";
+    QTest::newRow("input is a link to a device")
+        << "input" << "device" << 75 << "It is not a regular file but a device.";
     QTest::newRow("read past end") << "pastEnd" << "empty.txt" << 62 << "";
     QTest::newRow("line past end") << "linePastEnd" << "empty.txt" << 62 << "";
     QTest::newRow("replacement under a regular file")
         << "replacement" << "empty.txt/agree.dat" << 76 << "Not a directory";
     QTest::newRow("replacement in a missing folder")
         << "replacement" << "nowhere/plot.dat" << 76 << "No such file or directory";
-    QTest::newRow("replacement of a folder") << "replacement" << "folder" << 75 << "Is a directory";
+    QTest::newRow("replacement of a folder")
+        << "replacement" << "folder" << 75 << "It is not a regular file but a folder.";
+    QTest::newRow("replacement of a FIFO, not waited for")
+        << "replacement" << "fifo" << 75 << "It is not a regular file but a FIFO (named pipe).";
     QTest::newRow("replacement of a write-protected file") << "replacement" << "protected.txt" << 70 << "";
     QTest::newRow("write when nothing is open") << "write" << "" << 52 << "";
 }
@@ -397,6 +410,9 @@ void TestFileChannel::failures()
     const QString fifo = m_dir.filePath(u"fifo"_s);
     if (!QFileInfo::exists(fifo))
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = m_dir.filePath(u"device"_s);
+    if (!QFileInfo(device).isSymLink())
+        QVERIFY(QFile::link(u"/dev/null"_s, device));
     const QString path = m_dir.filePath(file);
 
     DiskFileChannel channel;

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QTransform>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The colour options' colours, written out.
@@ -234,6 +236,8 @@ private slots:
     void choosingATypeChangesTheEnding();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void targetsThatAreNotFilesAreRefused_data();
+    void targetsThatAreNotFilesAreRefused();
     void cancelledDialogsDoNothing();
     void saveStartsInThePicturesFolder();
     void menuOpens_data();
@@ -828,6 +832,51 @@ void TestPlotExport::failedSaveIsReported()
     QVERIFY(!QFileInfo::exists(file(name)));
     QCOMPARE(QDir(m_folder->dir.path()).entryList(QDir::Files), QStringList{u"plot.dat"_s});
     QCOMPARE(m_plot->canvas()->layer().image(), plotted);
+}
+
+void TestPlotExport::targetsThatAreNotFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("kind"); // what is at the name
+    QTest::addColumn<bool>("print");   // printed to the file, else saved as it
+    QTest::addColumn<QString>("reason"); // empty when the picture is written
+
+    const QString fifo = u"It is not a regular file but a FIFO (named pipe)."_s;
+    QTest::newRow("saved as a FIFO with no reader") << u"fifo"_s << false << fifo;
+    QTest::newRow("printed into a FIFO with no reader") << u"fifo"_s << true << fifo;
+    QTest::newRow("saved as a folder") << u"folder"_s << false << u"It is not a regular file but a folder."_s;
+    QTest::newRow("printed to a dangling link, not followed") << u"dangling link"_s << true << QString();
+}
+
+void TestPlotExport::targetsThatAreNotFilesAreRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, print);
+    QFETCH(QString, reason);
+    press(kSteepLine);
+    const QString name = u"plot.pdf"_s;
+    const QString elsewhere = file(u"elsewhere.pdf"_s);
+    if (kind == u"fifo"_s)
+        QCOMPARE(::mkfifo(QFile::encodeName(file(name)).constData(), 0600), 0);
+    else if (kind == u"folder"_s)
+        QVERIFY(QDir(m_folder->dir.path()).mkdir(name));
+    else
+        QVERIFY(QFile::link(elsewhere, file(name)));
+    if (print)
+        this->print(name);
+    else
+        save(name);
+
+    const QStringList &messages = m_folder->desktop.messages;
+    if (reason.isEmpty()) {
+        QCOMPARE(messages, QStringList());
+        QVERIFY(contentsOf(file(name)).startsWith("%PDF"));
+        QVERIFY(!QFileInfo::exists(elsewhere));
+        return;
+    }
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QDir::toNativeSeparators(file(name))), qPrintable(messages.first()));
+    QVERIFY2(messages.first().contains(reason), qPrintable(messages.first()));
+    QCOMPARE(QFileInfo(file(name)).isFile(), false);
 }
 
 void TestPlotExport::cancelledDialogsDoNothing()

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+#include <pwd.h>
+#include <unistd.h>
 
 AppDirectory::AppDirectory(QString folder, QString userFolder)
     : m_folder(std::move(folder)), m_userFolder(std::move(userFolder))
@@ -19,8 +21,25 @@ AppDirectory::AppDirectory(QString folder, QString userFolder)
 
 AppDirectory AppDirectory::ofExecutable()
 {
-    return AppDirectory(QCoreApplication::applicationDirPath(),
-                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return AppDirectory(QCoreApplication::applicationDirPath(), userDataFolder());
+}
+
+QString AppDirectory::userDataFolder()
+{
+    // The toolkit's own answer takes a relative XDG_DATA_HOME as it is, and
+    // the root for a missing HOME.
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isRelativePath(dataHome)) {
+        QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty()) {
+            const struct passwd *user = ::getpwuid(::getuid());
+            if (!user || !user->pw_dir || !*user->pw_dir)
+                return {};
+            home = QFile::decodeName(user->pw_dir);
+        }
+        dataHome = home + QLatin1String("/.local/share");
+    }
+    return QDir::cleanPath(dataHome + u'/' + QCoreApplication::applicationName());
 }
 
 bool AppDirectory::redirected() const

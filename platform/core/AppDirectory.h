@@ -21,6 +21,13 @@ public:
     // for Kurvex.
     static AppDirectory ofExecutable();
 
+    // The user's data folder for Kurvex, as the XDG base directory rules
+    // give it: under XDG_DATA_HOME when that is an absolute path (a relative
+    // one is ignored), else under ~/.local/share, the home folder being HOME
+    // or, when HOME is empty or unset, the user's home in the password
+    // database. Empty when there is no home folder at all.
+    static QString userDataFolder();
+
     // Where to read the named file from, and where to write it. The user's
     // folder is made when it is first written to; one that cannot be made
     // is a RuntimeError naming it.

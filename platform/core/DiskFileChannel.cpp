@@ -1,6 +1,5 @@
 #include "platform/core/DiskFileChannel.h"
 
-#include "platform/core/FileReplacement.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/RuntimeError.h"
 
@@ -26,7 +25,7 @@ int openInputError(const QString &path)
 
 } // namespace
 
-DiskFileChannel::DiskFileChannel() = default;
+DiskFileChannel::DiskFileChannel(const ReplacementCalls &calls) : m_calls(calls) {}
 DiskFileChannel::~DiskFileChannel() = default; // an unclosed output is discarded
 
 void DiskFileChannel::close()
@@ -40,10 +39,10 @@ void DiskFileChannel::close()
 
 void DiskFileChannel::commitOutput()
 {
-    const std::error_code error = replaceFile(m_path, m_pending);
+    const std::error_code error = replaceFile(m_path, m_pending, m_calls);
     m_pending.resize(0); // keeps its room for the next file
     if (error)
-        throw RuntimeError::fromSystemError(error.value(), m_path);
+        throw RuntimeError::fromSystemError(error, m_path);
 }
 
 void DiskFileChannel::openInput(const QString &path)
@@ -60,13 +59,17 @@ void DiskFileChannel::startInput(const QString &path, qint64 limit, bool whole)
 {
     close();
     FileStart start = readFileStart(path, limit);
+    if (start.error.category() == notRegularFileCategory())
+        throw RuntimeError::fromSystemError(start.error, path);
     // A file with a size had been opened: reading it failed.
     if (start.error)
         throw RuntimeError(start.size > 0 ? int(RuntimeError::DeviceIoError) : openInputError(path), path);
     if (whole && start.size > limit)
         throw RuntimeError(RuntimeError::FileTooLarge, path,
                            QStringLiteral("The program reads files of up to %1 bytes.").arg(limit));
-    m_reader = TextReader(eightBitText(std::move(start.bytes)));
+    ReadableText text = readableText(std::move(start.bytes));
+    m_reader = TextReader(std::move(text.bytes));
+    m_encoding = text.encoding;
     m_inputGoesOn = start.size > limit;
     m_path = path;
     m_mode = Mode::Input;
@@ -79,6 +82,8 @@ void DiskFileChannel::openReplacement(const QString &path)
     m_path = path;
     m_mode = Mode::Output;
 }
+
+FileLock DiskFileChannel::lockAgainstOtherCopies(const QString &path) { return FileLock::beside(path); }
 
 void DiskFileChannel::requireMode(Mode mode) const
 {
@@ -110,7 +115,7 @@ QString DiskFileChannel::readField()
     if (!field)
         failPastEnd();
     requireWholeRead();
-    return QString::fromLatin1(*field);
+    return textOf(*field, m_encoding);
 }
 
 double DiskFileChannel::readNumber()
@@ -130,7 +135,7 @@ QString DiskFileChannel::readLine()
     if (!line)
         failPastEnd();
     requireWholeRead();
-    return QString::fromLatin1(*line);
+    return textOf(*line, m_encoding);
 }
 
 void DiskFileChannel::writeLine(QByteArrayView line)

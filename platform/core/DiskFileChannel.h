@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/core/FileChannel.h"
+#include "platform/core/FileReplacement.h"
 #include "platform/core/TextReader.h"
 
 #include <QByteArray>
 
-// The file channel on the local disk. Files are 8-bit text: every byte comes
-// back unchanged (Latin-1 to and from QString).
+// The file channel on the local disk. Files are read as the text they hold
+// (readableText): UTF-8 or UTF-16 where they are, and otherwise 8-bit text,
+// every byte coming back unchanged as Latin-1. What is written is 8-bit text.
 //
 // A file opened for input is read into memory at once, so one larger than
 // kLargestInputFile is refused as too large rather than read. What is written
@@ -18,13 +20,16 @@ public:
     // bench/bench_termstext.cpp), and more than twice the largest point file.
     static constexpr qint64 kLargestInputFile = 1024 * 1024;
 
-    DiskFileChannel();
+    // The system calls that replace a file are the system's own but in tests.
+    explicit DiskFileChannel(const ReplacementCalls &calls = ReplacementCalls::system());
     ~DiskFileChannel() override;
 
     void close() override;
     void openInput(const QString &path) override;
     void openInputStart(const QString &path, qint64 bytes) override;
     void openReplacement(const QString &path) override;
+    // The lock file is beside the file (FileLock::beside).
+    FileLock lockAgainstOtherCopies(const QString &path) override;
 
     bool atEnd() const override;
     QString readField() override;
@@ -45,9 +50,11 @@ private:
     void requireWholeRead() const;
     void commitOutput();
 
+    const ReplacementCalls &m_calls;
     Mode m_mode = Mode::Closed;
     QString m_path;
     TextReader m_reader;
+    QStringConverter::Encoding m_encoding = QStringConverter::Latin1;
     bool m_inputGoesOn = false; // the file is longer than what was read
     QByteArray m_pending;       // what has been written since the file was opened
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FileLock.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -14,8 +16,8 @@ public:
     // Harmless when nothing is open. Closing a file opened for writing is what
     // puts the written lines on disk, and where writing them can fail.
     virtual void close() = 0;
-    // Reads the whole file. A file saved as UTF-16 is read as the text it
-    // holds (see eightBitText).
+    // Reads the whole file, as the text it holds: UTF-8 and UTF-16 too (see
+    // readableText).
     virtual void openInput(const QString &path) = 0;
     // Reads no further than the first `bytes` bytes of the file, for a file
     // of which only the start counts, however large it is. A read that
@@ -30,6 +32,12 @@ public:
     // followed.
     virtual void openReplacement(const QString &path) = 0;
 
+    // Keeps other copies of the program that ask for the same lock away from
+    // the file at `path` while the lock returned is held: a file written and
+    // read back under it is read back as this copy wrote it. Locks nothing
+    // where no other copy can reach the files.
+    virtual FileLock lockAgainstOtherCopies(const QString &path);
+
     virtual bool atEnd() const = 0;
     virtual QString readField() = 0;
     virtual double readNumber() = 0;
@@ -39,3 +47,5 @@ public:
     virtual void writeLine(QByteArrayView line) = 0;
     void writeLine(const QString &text) { writeLine(QByteArrayView(text.toLatin1())); }
 };
+
+inline FileLock FileChannel::lockAgainstOtherCopies(const QString &) { return {}; }

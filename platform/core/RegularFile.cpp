@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,12 +14,37 @@ namespace {
 
 std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
 
-std::error_code notRegular(const struct stat &status)
-{
-    return std::error_code(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, std::generic_category());
-}
+// Its error numbers are the file's type bits (S_IFIFO, S_IFDIR, ...).
+class NotRegularFileCategory : public std::error_category {
+public:
+    const char *name() const noexcept override { return "kurvex-file-kind"; }
+    std::string message(int type) const override
+    {
+        const char *kind = "some other kind of file";
+        switch (mode_t(type)) {
+        case S_IFDIR: kind = "a folder"; break;
+        case S_IFIFO: kind = "a FIFO (named pipe)"; break;
+        case S_IFCHR:
+        case S_IFBLK: kind = "a device"; break;
+        case S_IFSOCK: kind = "a socket"; break;
+        case S_IFLNK: kind = "a symbolic link"; break;
+        }
+        return std::string("It is not a regular file but ") + kind + '.';
+    }
+};
 
 } // namespace
+
+const std::error_category &notRegularFileCategory()
+{
+    static const NotRegularFileCategory category;
+    return category;
+}
+
+std::error_code notRegularFileError(const struct stat &status)
+{
+    return std::error_code(int(status.st_mode & S_IFMT), notRegularFileCategory());
+}
 
 FileStart readFileStart(const QString &path, qint64 limit)
 {
@@ -31,13 +57,13 @@ FileStart readFileStart(const QString &path, qint64 limit)
         return start;
     }
     if (!S_ISREG(status.st_mode)) {
-        start.error = notRegular(status);
+        start.error = notRegularFileError(status);
         return start;
     }
     // And asked again of what was opened, which may have been put there since.
     const int file = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0 || ::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-        start.error = file < 0 ? lastError() : notRegular(status);
+        start.error = file < 0 ? lastError() : notRegularFileError(status);
         if (file >= 0)
             ::close(file);
         return start;

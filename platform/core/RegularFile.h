@@ -5,6 +5,8 @@
 
 #include <system_error>
 
+#include <sys/stat.h>
+
 // The start of a regular file, read without ever waiting: a FIFO, a device or
 // a folder at its name (or at the end of the links from it) is refused, not
 // opened for reading, where it could block or never end.
@@ -15,3 +17,9 @@ struct FileStart {
 };
 
 FileStart readFileStart(const QString &path, qint64 limit);
+
+// The error for a file of the given status that is not a regular file, which
+// says what it is instead: "It is not a regular file but a FIFO (named pipe)."
+// Its category is notRegularFileCategory().
+std::error_code notRegularFileError(const struct stat &status);
+const std::error_category &notRegularFileCategory();

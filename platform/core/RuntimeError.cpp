@@ -31,6 +31,13 @@ RuntimeError RuntimeError::fromSystemError(int systemError, QString fileName)
                         QString::fromLocal8Bit(std::generic_category().message(systemError)));
 }
 
+RuntimeError RuntimeError::fromSystemError(std::error_code error, QString fileName)
+{
+    if (error.category() == std::generic_category() || error.category() == std::system_category())
+        return fromSystemError(error.value(), std::move(fileName));
+    return RuntimeError(PathFileAccessError, std::move(fileName), QString::fromLocal8Bit(error.message()));
+}
+
 RuntimeError RuntimeError::fromCurrentException()
 {
     try {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <system_error>
 
 // A failure the program cannot go on from, as the platform reports it: an
 // error number with its description, and the file it concerns. Thrown from
@@ -33,6 +34,9 @@ public:
     // A failed system call on the file, by the error number it set (errno):
     // the platform's number that comes nearest, with the system's words.
     static RuntimeError fromSystemError(int systemError, QString fileName);
+    // The same for an error of the system's or of the program's own making
+    // (a file that is not a regular file), with its words.
+    static RuntimeError fromSystemError(std::error_code error, QString fileName);
 
     // The exception being handled, as the platform would report it: a
     // RuntimeError as it is, running out of memory as "Out of memory", and

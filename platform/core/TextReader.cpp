@@ -60,20 +60,36 @@ std::optional<QStringConverter::Encoding> unmarkedUtf16(const QByteArray &bytes)
 
 } // namespace
 
-QByteArray eightBitText(QByteArray bytes)
+QString textOf(QByteArrayView piece, QStringConverter::Encoding encoding)
 {
-    std::optional<QStringConverter::Encoding> encoding;
+    if (encoding == QStringConverter::Latin1)
+        return QString::fromLatin1(piece);
+    // A mark at the start of a piece is part of the text: the file's own was
+    // dropped before.
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(piece);
+}
+
+ReadableText readableText(QByteArray bytes)
+{
+    std::optional<QStringConverter::Encoding> utf16;
     if (bytes.startsWith("\xFF\xFE"))
-        encoding = QStringConverter::Utf16LE;
+        utf16 = QStringConverter::Utf16LE;
     else if (bytes.startsWith("\xFE\xFF"))
-        encoding = QStringConverter::Utf16BE;
+        utf16 = QStringConverter::Utf16BE;
     else
-        encoding = unmarkedUtf16(bytes);
-    if (!encoding)
-        return bytes;
-    QStringDecoder decode(*encoding); // drops the mark
-    const QString text = decode(bytes);
-    return text.toLatin1();
+        utf16 = unmarkedUtf16(bytes);
+    if (utf16) {
+        QStringDecoder decode(*utf16); // drops the mark
+        return {QString(decode(bytes)).toUtf8(), QStringConverter::Utf8};
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(utf8(bytes));
+    if (utf8.hasError())
+        return {std::move(bytes), QStringConverter::Latin1};
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return {std::move(bytes), QStringConverter::Utf8};
 }
 
 TextReader::TextReader(QByteArray text) : m_text(std::move(text)) {}

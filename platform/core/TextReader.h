@@ -2,16 +2,29 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
+#include <QStringConverter>
 
 #include <optional>
 
-// A file's bytes as the 8-bit text the program reads: a file an editor saved
-// as UTF-16 is read as the text it holds, each character that 8 bits cannot
-// hold becoming "?", as in the system's code page. A byte-order mark says the
-// file is UTF-16; without one, its NUL bytes do: in the first 32 characters,
-// every high byte NUL and no low one (text in Latin letters). Any other file
-// comes back as it is.
-QByteArray eightBitText(QByteArray bytes);
+// A file's text as the reader takes it apart, and how what it reads becomes
+// text. The reader's delimiters (blanks, commas, quotes, line ends) are the
+// same bytes in both encodings, so it splits either correctly.
+struct ReadableText {
+    QByteArray bytes;
+    QStringConverter::Encoding encoding = QStringConverter::Latin1; // or Utf8
+};
+
+// A field or line the reader took from a text's bytes, as text.
+QString textOf(QByteArrayView piece, QStringConverter::Encoding encoding);
+
+// A file's bytes as the text it holds, whatever an editor saved it as. A file
+// that is valid UTF-8 is read as UTF-8 (its byte-order mark dropped); a file
+// saved as UTF-16 is read as the text it holds, in UTF-8. A byte-order mark
+// says the file is UTF-16; without one, its NUL bytes do: in the first 32
+// characters, every high byte NUL and no low one (text in Latin letters).
+// Any other file is 8-bit text, each byte a character of Latin-1.
+ReadableText readableText(QByteArray bytes);
 
 // Reads fields, numbers and lines from the bytes of an 8-bit text file, the
 // way the program's files are read. Each read gives nothing once the end of

@@ -10,12 +10,15 @@ current D-Bus session; run.sh provides them.
 
     check_speech.py <build folder>
 
-Exit code 0 when every check passes, 1 otherwise.
+Exit code 0 when every check passes, 1 otherwise; 77 (skipped) when Orca
+cannot start because another Orca runs for the same user, which Orca does not
+allow: it says so, and so does this check.
 """
 
 import os
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -25,14 +28,30 @@ import check_accessibility as a11y
 ORCA_START = 60
 
 
+class OrcaEnded(a11y.CheckFailed):
+    """Orca ended before it was asked to; `said` is what it printed."""
+
+    def __init__(self, exit_code, said):
+        super().__init__(f"Orca ended early with exit code {exit_code}: {said}")
+        self.said = said
+
+
+def other_orcas():
+    """Whether an Orca of this user runs, as Orca itself asks before it
+    refuses to start a second one."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0
+
+
 class Orca:
     """Orca, speaking into its debug log only. The log is a terminal, which
     Orca writes line by line, where a file would wait for a full buffer."""
 
     def __init__(self):
         terminal, self._terminal_log = os.openpty()
+        # What Orca prints itself, which says why when it does not start.
+        self._output = tempfile.TemporaryFile()
         self.process = subprocess.Popen(["orca", "--disable", "speech", "--debug-file", os.ttyname(self._terminal_log)],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=self._output, stderr=subprocess.STDOUT)
         self._log = []
         self._lock = threading.Lock()
         threading.Thread(target=self._read, args=(terminal,), daemon=True).start()
@@ -58,7 +77,8 @@ class Orca:
 
     def _text(self):
         if self.process.poll() is not None:
-            raise a11y.CheckFailed(f"Orca ended early with exit code {self.process.returncode}")
+            self._output.seek(0)
+            raise OrcaEnded(self.process.returncode, self._output.read().decode(errors="replace").strip())
         with self._lock:
             return b"".join(self._log).decode(errors="replace")
 
@@ -71,6 +91,7 @@ class Orca:
     def close(self):
         a11y.end_process(self.process)
         os.close(self._terminal_log)
+        self._output.close()
 
 
 def wait_to_hear(orca, what, words):
@@ -134,6 +155,11 @@ def main():
     keyboard = a11y.Keyboard()
     try:
         orca = Orca()
+    except OrcaEnded as ended:
+        if other_orcas():
+            print(f"speech check skipped: another Orca runs for this user; Orca said: {ended.said}", flush=True)
+            return 77
+        a11y.check(False, str(ended))
     except a11y.CheckFailed as stopped:
         a11y.check(False, str(stopped))
     else:

@@ -5,7 +5,8 @@
 # of them up.
 #   tests/accessibility/run.sh <build folder>
 # Exit code: the checks'; 77 (skipped) when a tool the first needs is missing.
-# Without Orca or openbox the speech check alone is skipped, and says so.
+# Without Orca or openbox, or while another Orca runs for this user (Orca
+# allows one per user), the speech check alone is skipped, and says so.
 set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build folder>}" && pwd)
@@ -58,6 +59,7 @@ dbus-run-session -- bash -c '
 for tool in orca openbox; do
     command -v "$tool" >/dev/null || { echo "speech check skipped: $tool is missing"; exit "$status"; }
 done
+speech=0
 dbus-run-session -- bash -c '
     set -euo pipefail
     "$1" --launch-immediately &
@@ -66,5 +68,7 @@ dbus-run-session -- bash -c '
     window_manager=$!
     trap "kill $window_manager $launcher 2>/dev/null || true; wait 2>/dev/null || true" EXIT
     /usr/bin/python3 "$2/check_speech.py" "$3"
-' - "$bus_launcher" "$here" "$build" || status=$?
+' - "$bus_launcher" "$here" "$build" || speech=$?
+# Skipped, it has said why; the accessibility check's result stands.
+[ "$speech" -eq 0 ] || [ "$speech" -eq 77 ] || status=$speech
 exit "$status"
