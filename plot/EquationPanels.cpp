@@ -171,7 +171,8 @@ EquationPanels::EquationPanels(QWidget *window) : m_window(window)
     // Enter in a box plots what the panel's boxes hold, as its button does.
     for (const PanelControl &item : m_panelControls) {
         if (auto *box = qobject_cast<QLineEdit *>(item.control))
-            QObject::connect(box, &QLineEdit::returnPressed, box, [this, panels = item.panels] { pressPlotButton(panels); });
+            QObject::connect(box, &QLineEdit::returnPressed, box,
+                             [this, panels = item.panels] { pressPlotButton(panels); });
     }
 
     line->setChecked(true);

@@ -212,7 +212,7 @@ void TestPlotTrace::walk()
     QVERIFY(start);
     QStringList heard{start->words};
     for (TraceMove move : moves)
-        heard << trace.move(move).words;
+        heard << trace.step(move).words;
     QCOMPARE(heard, said);
 }
 
@@ -251,13 +251,13 @@ void TestPlotTrace::pointsOfInterestSoundTheirMark()
     const PlottedCurves plotted = plotOf({pressed(kUnitParabola)});
     PlotTrace trace(plotted);
     QVERIFY(trace.start()->pointOfInterest);
-    const TraceStep vertex = trace.move(TraceMove::NextFeature);
+    const TraceStep vertex = trace.step(TraceMove::NextFeature);
     QVERIFY(vertex.pointOfInterest);
     QCOMPARE(vertex.point, QPointF(0, 0));
-    const TraceStep beside = trace.move(TraceMove::Right);
+    const TraceStep beside = trace.step(TraceMove::Right);
     QVERIFY(!beside.pointOfInterest);
     // Stepping back onto the vertex finds it again.
-    QVERIFY(trace.move(TraceMove::Left).pointOfInterest);
+    QVERIFY(trace.step(TraceMove::Left).pointOfInterest);
     QCOMPARE(trace.here().words, u"black parabola, vertex, x-intercept, y-intercept, x 0, y 0"_s);
 }
 

@@ -110,7 +110,8 @@ void PlotTrace::addMeetings()
     };
     for (int first = 0; first < int(m_curves.size()); ++first) {
         for (int second = first + 1; second < int(m_curves.size()); ++second) {
-            const CurveMeeting meeting = whereCurvesMeet(m_curves[first].plotted->curve, m_curves[second].plotted->curve);
+            const CurveMeeting meeting =
+                whereCurvesMeet(m_curves[first].plotted->curve, m_curves[second].plotted->curve);
             for (const QPointF point : meeting.points) {
                 if (!isOnGrid(point))
                     continue;
@@ -185,7 +186,7 @@ std::optional<TraceStep> PlotTrace::placeNear(QPointF windowPixel, double reachP
     return land(curve, branch, index, false);
 }
 
-TraceStep PlotTrace::move(TraceMove move)
+TraceStep PlotTrace::step(TraceMove move)
 {
     switch (move) {
     case TraceMove::Left: return stepAlong(-1, 0.1);

@@ -62,11 +62,13 @@ public:
 
     bool isPlaced() const { return m_curve >= 0; }
     // Moves the placed trace. At an end it stays and says "end".
-    TraceStep move(TraceMove move);
+    TraceStep step(TraceMove move);
     // Where the placed trace stands, with its curve and branch.
     TraceStep here() const;
     // The curve the placed trace is on.
     const PlottedCurve &curve() const;
+    // Its name as the trace says it: "black parabola 2".
+    const QString &curveName() const { return m_curves[m_curve].name; }
 
 private:
     struct Branch {
