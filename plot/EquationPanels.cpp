@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr unsigned panelOf(Equation equation) { return 1u << unsigned(equation); }
@@ -134,14 +136,51 @@ EquationPanels::EquationPanels(QWidget *window) : m_window(window)
     Text18 = addBox(kConicPanels, {"Label34", "Y-Center (k)", 6480, 9720, 975, 255},
                     {"Text18", "0", 6480, 9960, 855, 360});
 
+    // What each box holds in its curve's equation, said after its caption.
+    const QString lineEquation = u"y = mx + b"_s;
+    describe(Text5, Equation::Line, u"m: the slope"_s, lineEquation);
+    describe(Text6, Equation::Line, u"b: the y-intercept"_s, lineEquation);
+    const QString circleEquation = u"(x - h)² + (y - k)² = r²"_s;
+    describe(Text7, Equation::Circle, u"h: the x of the centre"_s, circleEquation);
+    describe(Text8, Equation::Circle, u"k: the y of the centre"_s, circleEquation);
+    describe(Text9, Equation::Circle, u"r: the radius"_s, circleEquation);
+    const QString parabolaEquation = u"y = k(x - a)² + b"_s;
+    describe(Text10, Equation::Parabola, u"k: how steep it opens, upward when positive"_s, parabolaEquation);
+    describe(Text11, Equation::Parabola, u"a: the x of the vertex"_s, parabolaEquation);
+    describe(Text12, Equation::Parabola, u"b: the y of the vertex"_s, parabolaEquation);
+    const QString cubicEquation = u"y = a(x - h)³ + k"_s;
+    describe(Text19, Equation::Cubic, u"a: how steep it climbs, falling when negative"_s, cubicEquation);
+    describe(Text20, Equation::Cubic, u"h: the x of the inflection point"_s, cubicEquation);
+    describe(Text21, Equation::Cubic, u"k: the y of the inflection point"_s, cubicEquation);
+    // The ellipse and the hyperbola share their boxes, which say what they
+    // hold in the curve whose panel is shown.
+    const QString ellipseEquation = u"(x - h)²/a² + (y - k)²/b² = 1"_s;
+    describe(Text15, Equation::Ellipse, u"a: the half-axis along x"_s, ellipseEquation);
+    describe(Text16, Equation::Ellipse, u"b: the half-axis along y"_s, ellipseEquation);
+    describe(Text17, Equation::Ellipse, u"h: the x of the centre"_s, ellipseEquation);
+    describe(Text18, Equation::Ellipse, u"k: the y of the centre"_s, ellipseEquation);
+    const QString hyperbolaEquation = u"(x - h)²/a² - (y - k)²/b² = 1"_s;
+    describe(Text15, Equation::Hyperbola, u"a: the distance from the centre to each vertex"_s, hyperbolaEquation);
+    describe(Text16, Equation::Hyperbola, u"b: with a, the slopes of the asymptotes, ±b/a"_s, hyperbolaEquation);
+    describe(Text17, Equation::Hyperbola, u"h: the x of the centre"_s, hyperbolaEquation);
+    describe(Text18, Equation::Hyperbola, u"k: the y of the centre"_s, hyperbolaEquation);
+
     // Belongs to no panel: always shown.
     cmdClear = addButton(0, {"cmdClear", "Clear Plot", 9840, 8280, 1335, 495});
+
+    // Enter in a box plots what the panel's boxes hold, as its button does.
+    for (const PanelControl &item : m_panelControls) {
+        if (auto *box = qobject_cast<QLineEdit *>(item.control))
+            QObject::connect(box, &QLineEdit::returnPressed, box,
+                             [this, panels = item.panels] { pressPlotButton(panels); });
+    }
 
     line->setChecked(true);
     QList<QRadioButton *> group;
     for (const Option &option : m_options)
         group.append(option.button);
     keepTabStopOnSelectedOption(group);
+    selectOptionsRoundWithArrows(group);
     show(Equation::Line);
 }
 
@@ -197,8 +236,30 @@ QLineEdit *EquationPanels::addBox(Panels panels, const Placement &label, const P
     return edit;
 }
 
+void EquationPanels::describe(QLineEdit *box, Equation equation, const QString &holds, const QString &inEquation)
+{
+    m_descriptions.push_back({box, equation, holds + u", in "_s + inEquation});
+}
+
+void EquationPanels::pressPlotButton(Panels panels) const
+{
+    // Of the buttons of the box's panels, the one shown: the ellipse's or the
+    // hyperbola's for the boxes they share.
+    for (const PanelControl &item : m_panelControls) {
+        auto *button = qobject_cast<QPushButton *>(item.control);
+        if (button && (item.panels & panels) != 0 && !button->isHidden()) {
+            button->click();
+            return;
+        }
+    }
+}
+
 QList<QRect> EquationPanels::show(Equation equation)
 {
+    for (const BoxDescription &described : m_descriptions) {
+        if (described.equation == equation)
+            described.box->setAccessibleDescription(described.text);
+    }
     QList<QRect> changed;
     for (const PanelControl &item : m_panelControls) {
         const bool shown = (item.panels & panelOf(equation)) != 0;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QString>
 
 #include <vector>
 
@@ -63,6 +64,10 @@ private:
     QRadioButton *addOption(Equation equation, const Placement &placement);
     QPushButton *addButton(Panels panels, const Placement &placement);
     QLineEdit *addBox(Panels panels, const Placement &label, const Placement &box);
+    // The box's accessible description while the equation's panel is shown:
+    // "a: the x of the vertex, in y = k(x - a)² + b".
+    void describe(QLineEdit *box, Equation equation, const QString &holds, const QString &inEquation);
+    void pressPlotButton(Panels panels) const;
 
     struct PanelControl {
         QWidget *control;
@@ -73,6 +78,12 @@ private:
     QGroupBox *m_group; // "Select Equation"
     std::vector<Option> m_options;
     std::vector<PanelControl> m_panelControls;
+    struct BoxDescription {
+        QLineEdit *box;
+        Equation equation;
+        QString text;
+    };
+    std::vector<BoxDescription> m_descriptions;
 };
 
 // An equation option as assistive technology sees it; nullptr for anything else.

@@ -4,7 +4,6 @@
 #include "curves/core/PlotMapping.h"
 #include "platform/ClassicControls.h"
 #include "platform/core/Twips.h"
-#include "words/core/LivePlotDescription.h"
 #include "words/core/PlotDescription.h"
 #include "words/core/WrittenEquation.h"
 
@@ -51,7 +50,8 @@ std::pair<QRectF, QRectF> markerBoxes(QPointF point)
 }
 
 // The plot area as a screen reader meets it: a chart named "Plot", whose
-// description tells what is plotted and whose text tells where the trace is.
+// description tells in short what is plotted (the explorer keeps it) and
+// whose text tells where the trace is.
 class AccessiblePlot : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessiblePlot(PlotCanvas *canvas) : QAccessibleWidget(canvas, QAccessible::Chart) {}
@@ -106,14 +106,6 @@ PlotCanvas::PlotCanvas(QWidget *window) : QWidget(window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("Plot"));
-    setAccessibleDescription(kNothingPlotted);
-}
-
-void PlotCanvas::follow(const LivePlotDescription &description)
-{
-    // Said when a screen reader asks, not announced.
-    setAccessibleDescription(description.text());
-    connect(&description, &LivePlotDescription::changed, this, &QWidget::setAccessibleDescription);
 }
 
 QRect PlotCanvas::plotArea() { return plotPictureArea(); }

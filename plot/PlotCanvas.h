@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class LivePlotDescription;
 class QAccessibleInterface;
 
 // Shows the plot layer over the whole plot window: above the grid, its labels
@@ -21,10 +20,6 @@ public:
     explicit PlotCanvas(QWidget *window);
 
     PlotLayer &layer() { return m_layer; }
-    // The plot's description is the plot area's text for assistive
-    // technology, whenever it changes.
-    void follow(const LivePlotDescription &description);
-
     // The one way to take plotted pixels away again (logical pixels).
     void erase(const QRect &area);
 

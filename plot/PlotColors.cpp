@@ -52,4 +52,5 @@ PlotColors::PlotColors(QWidget *window)
     for (const Option &option : m_options)
         options.append(option.button);
     keepTabStopOnSelectedOption(options);
+    selectOptionsRoundWithArrows(options);
 }

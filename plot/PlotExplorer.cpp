@@ -5,6 +5,7 @@
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
 #include "sound/core/CurveSound.h"
+#include "words/core/PlotAreaSummary.h"
 #include "words/core/PlotDescription.h"
 
 #include <QKeyEvent>
@@ -35,6 +36,10 @@ std::optional<TraceMove> moveFor(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_End: return TraceMove::Last;
     case Qt::Key_Up: return TraceMove::Up;
     case Qt::Key_Down: return TraceMove::Down;
+    case Qt::Key_M:
+        return modifiers == Qt::ShiftModifier  ? std::optional(TraceMove::PreviousMeeting)
+               : modifiers == Qt::NoModifier ? std::optional(TraceMove::NextMeeting)
+                                             : std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -47,6 +52,22 @@ PlotExplorer::PlotExplorer(PlotCanvas *canvas, const PlotModel &model, CurveSoun
 {
     canvas->installEventFilter(this);
     connect(&model, &PlotModel::changed, this, &PlotExplorer::plotChanged);
+    describeArea();
+}
+
+void PlotExplorer::describeArea()
+{
+    // Not while the plot area has the focus: a screen reader says a change
+    // of the focused element's description at once, over the trace's words.
+    if (m_canvas->hasFocus())
+        return;
+    std::optional<TraceStep> standsAt;
+    if (m_trace && m_trace->isPlaced())
+        standsAt = m_trace->here();
+    else
+        standsAt = PlotTrace(m_plotted).start();
+    m_canvas->setAccessibleDescription(
+        plotAreaSummary(m_plotted.curves().size(), standsAt ? standsAt->words : QString()));
 }
 
 void PlotExplorer::plotChanged(PlotChange change)
@@ -56,6 +77,7 @@ void PlotExplorer::plotChanged(PlotChange change)
     m_trace.reset();
     if (m_canvas->hasFocus())
         trace();
+    describeArea();
 }
 
 PlotTrace &PlotExplorer::trace()
@@ -89,6 +111,9 @@ bool PlotExplorer::eventFilter(QObject *, QEvent *event)
     case QEvent::FocusIn:
         trace();
         return false;
+    case QEvent::FocusOut:
+        describeArea();
+        return false;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
         return keyPressed(key->key(), key->modifiers() & ~Qt::KeypadModifier);
@@ -113,12 +138,13 @@ bool PlotExplorer::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         return true;
     }
     if (move)
-        present(m_trace->move(*move));
+        present(m_trace->step(*move));
     else if (key == Qt::Key_Space)
         present(m_trace->here());
-    else if (key == Qt::Key_P)
+    else if (key == Qt::Key_P) {
+        m_announcer.announce(u"Playing the "_s + m_trace->curveName());
         m_sound.playCurve(m_trace->curve().points);
-    else
+    } else
         m_announcer.announce(describeCurve(m_trace->curve()));
     return true;
 }

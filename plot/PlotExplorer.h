@@ -19,7 +19,8 @@ struct TraceStep;
 // each move is heard as a short tone at the point's pitch and balance (with a
 // mark on a point of interest), told to the screen reader in words, and shown
 // as the trace marker. Space says the point again, Enter the curve, P plays
-// the curve, Escape stops the sound.
+// the curve and says so, Escape stops the sound; M and Shift+M go to the
+// next and previous meeting of two curves.
 class PlotExplorer : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +39,9 @@ private:
     // next takes the focus. Erasing leaves it, as it walks the curves as
     // plotted.
     void plotChanged(PlotChange change);
+    // What a screen reader says of the plot area as the focus comes to it:
+    // the curves, the grid and where the trace stands, kept for the next entry.
+    void describeArea();
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void present(const TraceStep &step);
     PlotTrace &trace();

@@ -7,6 +7,7 @@
 #include "platform/TextBox.h"
 #include "plot/LineShape.h"
 #include "plot/PlotWindowColor.h"
+#include "words/core/RedLineCrossings.h"
 #include "words/core/WrittenEquation.h"
 
 #include <QAccessibleWidget>
@@ -95,8 +96,9 @@ QString linePosition(const QScrollBar *bar)
 
 // A red line's bar as a screen reader meets it: named by its line and where
 // the line stands, "Vertical red line, x = -15", rather than by a number of
-// twips or a percentage, which is all a scroll bar's value could say.
-class AccessibleRedLineBar : public QAccessibleWidget {
+// twips or a percentage. Its value, which a program may read and set, is the
+// line's position in twips, in the bar's range.
+class AccessibleRedLineBar : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit AccessibleRedLineBar(QScrollBar *bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
 
@@ -104,8 +106,24 @@ public:
     {
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
-        return widget()->accessibleName() + u", "_s + linePosition(static_cast<QScrollBar *>(widget()));
+        return widget()->accessibleName() + u", "_s + linePosition(bar());
     }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant &value) override { bar()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    QScrollBar *bar() const { return static_cast<QScrollBar *>(widget()); }
 };
 
 // A bar whose value is a line's position in twips, moved one twip by an arrow
@@ -222,8 +240,18 @@ void RedLines::tellPosition(QScrollBar *bar)
     // Its name says where its line stands now.
     QAccessibleEvent renamed(bar, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
-    if (bar->hasFocus())
-        m_announcer.announce(linePosition(bar));
+    if (!bar->hasFocus())
+        return;
+    // Where the line crosses the curves, as a learner reads them off it.
+    QString words = linePosition(bar);
+    if (m_plotted) {
+        const QString crossings = bar == HScroll1
+                                      ? crossingsOfVerticalLine(m_plotted->curves(), screenXToPlot(bar->value()))
+                                      : crossingsOfHorizontalLine(m_plotted->curves(), screenYToPlot(bar->value()));
+        if (!crossings.isEmpty())
+            words += u": "_s + crossings;
+    }
+    m_announcer.announce(words);
 }
 
 void RedLines::showReadouts()

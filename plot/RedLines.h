@@ -6,6 +6,7 @@
 #include <functional>
 
 class Announcer;
+class PlottedCurves;
 class LineShape;
 class QAccessibleInterface;
 class QLabel;
@@ -30,6 +31,8 @@ public:
     // above the red lines and "X" and "Y", below the note. While a bar has
     // the focus, the announcer tells where its line went.
     RedLines(QWidget *window, LineShape *plusFifteenTick, ErasePlot erasePlot, Announcer &announcer);
+    // The curves whose crossings with a moved line are told after its position.
+    void tellCrossingsOf(const PlottedCurves &plotted) { m_plotted = &plotted; }
 
     LineShape *Line44;   // vertical
     LineShape *Line61;   // horizontal
@@ -51,6 +54,7 @@ private:
 
     ErasePlot m_erasePlot;
     Announcer &m_announcer;
+    const PlottedCurves *m_plotted = nullptr;
 };
 
 // A red line's bar as assistive technology sees it; nullptr for anything else.

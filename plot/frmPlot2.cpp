@@ -75,11 +75,11 @@ frmPlot2::frmPlot2(Platform &platform, Windows &windows)
     m_announcer = new Announcer(this);
     m_redLines = new RedLines(
         this, plusFifteenTick, [this](const QRect &band) { erasePlot(band); }, *m_announcer);
+    m_redLines->tellCrossingsOf(m_model->curves());
     // Created last among the painted items, so plots lie above all of them.
     m_canvas = new PlotCanvas(this);
     m_contextMenu = new PlotContextMenu(this);
     // Each follows the model: nothing here tells them of a change by hand.
-    m_canvas->follow(*m_description);
     new PlotNotices(*m_model, *m_announcer, this);
     m_pictureCommands = new PlotPictureCommands(*this, m_model->curves(), *m_contextMenu, m_platform.desktop);
     m_sound = new CurveSoundCommands(this, *m_model, platform.desktop);

@@ -10,11 +10,12 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 frmPlotDescription::frmPlotDescription(Windows &windows)
     : ChildWindow("frmPlotDescription", QStringLiteral("Plot Description"),
-                  {.design = QRect(600, 600, 9000, 6000), .controlBox = true})
+                  {.design = QRect(600, 600, 9000, 6000), .controlBox = true, .keepsWhatItCovers = true})
 {
     const QFont font = sansSerif(9.75);
     setFont(font);
@@ -32,17 +33,26 @@ frmPlotDescription::frmPlotDescription(Windows &windows)
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
     cmdCopy->setFont(sansSerif(8.25));
     connect(cmdCopy, &QPushButton::clicked, this, &frmPlotDescription::cmdCopyClicked);
+    const auto close = [&windows] { windows.close(Form::PlotDescription); };
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setFont(sansSerif(8.25));
+    connect(cmdClose, &QPushButton::clicked, this, close);
+    // Escape closes it too, as a window one opens to read and leaves.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, close);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
 
     // Unlike the plot window's fixed layout, the text fills what the window
     // is given, maximized or not.
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdCopy);
+    buttons->addWidget(cmdClose);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Text1);
     layout->addLayout(buttons);
 
-    addMenuCommand("mnuExit", QStringLiteral("Exit"), [&windows] { windows.close(Form::PlotDescription); });
+    addMenuCommand("mnuExit", QStringLiteral("Exit"), close);
     Text1->setFocus();
 }
 

@@ -9,7 +9,8 @@ class QPushButton;
 // "Plot Description": the plot window's description of its curves, as text
 // to read line by line, select and copy, for learners and teachers alike.
 // It follows the plot window it is given while it stays open, and leaves
-// with its own "Exit".
+// with its own "Exit", "Close" or Escape, erasing nothing of the plot it
+// covered.
 class frmPlotDescription : public ChildWindow {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
 
     QPlainTextEdit *Text1;   // the description
     QPushButton *cmdCopy;    // "Copy"
+    QPushButton *cmdClose;   // "Close"
 
 private:
     void showDescription(const QString &description);

@@ -9,7 +9,6 @@
 #include "plot/RedLines.h"
 
 #include <QAccessible>
-#include <QLoggingCategory>
 
 namespace {
 
@@ -29,8 +28,4 @@ QAccessibleInterface *accessibleKurvexWidget(const QString &className, QObject *
 void installAccessibleInterfaces()
 {
     QAccessible::installFactory(accessibleKurvexWidget);
-    // The red lines' bars tell where their lines stand by name, and have no
-    // value to read out; the toolkit's bridge to screen readers would warn
-    // of that at every move of a bar.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
 }

@@ -8,6 +8,7 @@
 #include "plot/CurveSoundCommands.h"
 #include "plot/DialogMemory.h"
 #include "plot/frmPlot2.h"
+#include "words/core/LivePlotDescription.h"
 #include "plot/PlotCanvas.h"
 #include "sound/core/CurveSound.h"
 #include "sound/core/WavFile.h"
@@ -23,24 +24,6 @@
 #include <QRadioButton>
 
 namespace {
-
-// The element inside the window (whose caption is "Plot" too) a screen
-// reader finds by that name.
-QAccessibleInterface *accessibleNamed(QWidget *window, const QString &name)
-{
-    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(window);
-    QList<QAccessibleInterface *> pending;
-    for (int i = 0; i < top->childCount(); ++i)
-        pending.append(top->child(i));
-    while (!pending.isEmpty()) {
-        QAccessibleInterface *element = pending.takeFirst();
-        if (element->text(QAccessible::Name) == name)
-            return element;
-        for (int i = 0; i < element->childCount(); ++i)
-            pending.append(element->child(i));
-    }
-    return nullptr;
-}
 
 const QString kNothingPlottedMessage =
     u"Kurvex: Nothing has been plotted yet. Press a plot button first, then play or save its curve."_s;
@@ -92,8 +75,7 @@ private:
     CurveSoundCommands &sound() const { return *m_plot->findChild<CurveSoundCommands *>(); }
     QString description() const
     {
-        QAccessibleInterface *plot = accessibleNamed(m_plot.get(), u"Plot"_s);
-        return plot ? plot->text(QAccessible::Description) : u"<no element named Plot>"_s;
+        return m_plot->description().text();
     }
     QAction *command(const QString &text) const
     {

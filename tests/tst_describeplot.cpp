@@ -3,6 +3,7 @@
 
 #include "curves/core/PlottedCurves.h"
 #include "plot/frmPlot2.h"
+#include "words/core/LivePlotDescription.h"
 #include "plot/frmPlotDescription.h"
 #include "plot/PlotContextMenu.h"
 
@@ -61,6 +62,8 @@ private slots:
     void followsAReopenedPlotWindow();
     void copy();
     void readLineByLine();
+    void closingKeepsThePlotAndGivesTheFocusBack_data();
+    void closingKeepsThePlotAndGivesTheFocusBack();
 
 private:
     frmPlot2 *plot() const { return plotWindowOf(*m_frame); }
@@ -77,8 +80,8 @@ private:
     void type(const char *box, const QString &text) const { control<QLineEdit>(box)->setText(text); }
     QString plotArea() const
     {
-        QAccessibleInterface *area = accessibleNamed(plot(), u"Plot"_s);
-        return area ? area->text(QAccessible::Description) : u"<no element named Plot>"_s;
+        // The whole description, which the plot area gives in short.
+        return plot()->description().text();
     }
     QStringList plotAreaLines() const { return plotArea().split(u'\n'); }
     QString shown() const { return descriptionWindow()->Text1->toPlainText(); }
@@ -212,8 +215,8 @@ void TestDescribePlot::whatTheRedLinesErased()
 {
     // The vertical red line from x = -15 (pixel 67) to x = 0 (pixel 367):
     // y = x has dots there from x = -15 to 0.04, whose dot is set on pixel
-    // 367 too.
-    const QString erased = u"Part of it erased between x = -15 and x = 0.04; plot again to restore."_s;
+    // 367 too; on the grid from x = -12.
+    const QString erased = u"Part of it erased between x = -12 and x = 0.04; plot again to restore."_s;
     click("Command2");
     click("Option2");
     type("Text7", u"10"_s);
@@ -340,6 +343,40 @@ void TestDescribePlot::copy()
 
 // The text offers a screen reader its lines, one at a time, and a caret to
 // move among them; it cannot be changed.
+void TestDescribePlot::closingKeepsThePlotAndGivesTheFocusBack_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("Close") << false;
+}
+
+// Opened over the plot, read and closed, it erases nothing of the curves,
+// and the focus goes back to the control it came from.
+void TestDescribePlot::closingKeepsThePlotAndGivesTheFocusBack()
+{
+    QFETCH(bool, byEscape);
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    click("Command2");
+    QWidget *from = control("Text5");
+    from->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), from);
+    QTest::keyClick(from, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    QPointer<frmPlotDescription> opened = descriptionWindow();
+    QVERIFY(opened);
+    QTRY_COMPARE(QApplication::focusWidget(), opened->Text1);
+    QTest::keyClick(opened->Text1, Qt::Key_Down);
+    if (byEscape)
+        QTest::keyClick(opened->Text1, Qt::Key_Escape);
+    else
+        QTest::mouseClick(opened->cmdClose, Qt::LeftButton);
+    settle();
+    QVERIFY(opened.isNull());
+    QTRY_COMPARE(QApplication::focusWidget(), from);
+    QVERIFY(!plot()->plotted().curves().front().erased);
+    QVERIFY(!plotArea().contains(u"erased"_s));
+}
+
 void TestDescribePlot::readLineByLine()
 {
     click("Command2");

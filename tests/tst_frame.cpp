@@ -77,6 +77,7 @@ private slots:
     void closeBoxClosesEveryWindow();
     void altEntersTheMenu_data();
     void altEntersTheMenu();
+    void keyboardItemIsHighlighted();
 
 private:
     std::unique_ptr<AppFolder> m_folder;
@@ -261,6 +262,34 @@ void TestFrame::altEntersTheMenu()
     QVERIFY(highlighted);
     QCOMPARE(highlighted->text(), u"Help"_s);
     QVERIFY(m_frame->menuBar()->hasFocus());
+}
+
+void TestFrame::keyboardItemIsHighlighted()
+{
+    QMenuBar *bar = m_frame->menuBar();
+    // Most of an item's box in the highlight colour.
+    const auto highlighted = [bar](QAction *item) {
+        const QImage picture = bar->grab(bar->actionGeometry(item)).toImage();
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        int inHighlight = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                inHighlight += picture.pixelColor(x, y) == highlight;
+        }
+        return inHighlight > picture.width() * picture.height() / 2;
+    };
+    const QList<QAction *> items = bar->actions();
+    QVERIFY(items.size() >= 2);
+    QVERIFY(!highlighted(items[0]));
+
+    QWindow *window = m_frame->windowHandle();
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(highlighted(items[0]));
+    QVERIFY(!highlighted(items[1]));
+    QTest::keyClick(bar, Qt::Key_Right);
+    QVERIFY(!highlighted(items[0]));
+    QVERIFY(highlighted(items[1]));
 }
 
 KURVEX_TEST_MAIN(TestFrame)

@@ -6,6 +6,7 @@
 #include "platform/core/Twips.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/frmPlot2.h"
+#include "words/core/LivePlotDescription.h"
 #include "plot/PlotCanvas.h"
 #include "plot/RedLines.h"
 #include "sound/core/CurveSound.h"
@@ -41,6 +42,7 @@ private slots:
 
     void nothingPlotted();
     void startsOnTheLatestCurveSilently();
+    void enteringSaysTheCurvesTheGridAndTheTrace();
     void movesAreHeardSaidAndShown_data();
     void movesAreHeardSaidAndShown();
     void commandsOnThePlotArea();
@@ -49,8 +51,10 @@ private slots:
     void clickNearACurve();
     void explorePlotFromAnywhere();
     void plotPressAndClearAreAnnounced();
+    void enterInABoxPlotsAndTellsTheChangeFirst();
     void erasingIsDescribed();
     void redLineBarsSayWhereTheirLinesAre();
+    void redLinesSayWhereTheyCrossTheCurves();
     void equationOptionsNamedWithTheirGroup();
     void textBoxesReadWhole();
     void editMenuCarriesThePlotCommands_data();
@@ -112,7 +116,7 @@ void TestPlotExplorer::nothingPlotted()
 {
     QAccessibleInterface *area = accessiblePlot();
     QCOMPARE(area->text(QAccessible::Name), u"Plot"_s);
-    QCOMPARE(area->text(QAccessible::Description), u"Nothing plotted"_s);
+    QCOMPARE(area->text(QAccessible::Description), u"Nothing plotted; x from -15 to 15, y from -12 to 11"_s);
     explore();
     press(Qt::Key_Right);
     QCOMPARE(said(), u"Nothing plotted"_s);
@@ -129,7 +133,8 @@ void TestPlotExplorer::startsOnTheLatestCurveSilently()
     plot("Command2");
     const QString announced = said();
     explore();
-    QCOMPARE(textOf(accessiblePlot()), u"black line, enters the grid, x -11, y 11"_s);
+    // The second of two black lines.
+    QCOMPARE(textOf(accessiblePlot()), u"black line 2, enters the grid, x -11, y 11"_s);
     QCOMPARE(plotArea()->tracePoint(), QPointF(-11, 11));
     QCOMPARE(said(), announced);
     QVERIFY(m_sound.started.isEmpty());
@@ -264,6 +269,26 @@ void TestPlotExplorer::explorePlotFromAnywhere()
 }
 
 // Told once, and the focus stays on the button.
+// In short, for the screen reader to say as the focus comes: the number of
+// curves, the grid and where the trace stands, as it stood when the focus left.
+void TestPlotExplorer::enteringSaysTheCurvesTheGridAndTheTrace()
+{
+    plot("Command2");
+    const auto entry = [this] { return accessiblePlot()->text(QAccessible::Description); };
+    QCOMPARE(entry(),
+             u"1 curve; x from -15 to 15, y from -12 to 11; trace on black line, enters the grid, x -12, y -12"_s);
+    explore();
+    press(Qt::Key_Right);
+    press(Qt::Key_P);
+    QCOMPARE(said(), u"Playing the black line"_s);
+    control("Command2")->setFocus();
+    QCOMPARE(entry(), u"1 curve; x from -15 to 15, y from -12 to 11; trace on black line, x -11.9, y -11.9"_s);
+    plot("Option9");
+    plot("Command2");
+    QCOMPARE(entry().section(u';', 0, 0), u"2 curves"_s);
+    QVERIFY(entry().split(u' ').size() <= 40);
+}
+
 void TestPlotExplorer::plotPressAndClearAreAnnounced()
 {
     control("Command2")->setFocus();
@@ -272,26 +297,52 @@ void TestPlotExplorer::plotPressAndClearAreAnnounced()
     QCOMPARE(QApplication::focusWidget(), control("Command2"));
     plot("cmdClear");
     QCOMPARE(said(), u"Plot cleared"_s);
-    QCOMPARE(accessiblePlot()->text(QAccessible::Description), u"Nothing plotted"_s);
+    QCOMPARE(accessiblePlot()->text(QAccessible::Description),
+             u"Nothing plotted; x from -15 to 15, y from -12 to 11"_s);
+}
+
+void TestPlotExplorer::enterInABoxPlotsAndTellsTheChangeFirst()
+{
+    plot("Command2");
+    auto *b = control<QLineEdit>("Text6");
+    b->setFocus();
+    b->setText(u"2"_s);
+    press(Qt::Key_Return);
+    // The change, then as much of the shape as 25 words leave room for.
+    QCOMPARE(said(), u"b from 0 to 2: the line moves 2 up, crossing the y axis at (0, 2). Black line plotted"_s);
+    QCOMPARE(m_plot->plotted().curves().size(), 2u);
+    QCOMPARE(QApplication::focusWidget(), b);
+    QCOMPARE(b->text(), u"2"_s);
+    // The ellipse and the hyperbola share their boxes: Enter presses the
+    // button of the one shown.
+    plot("Option5");
+    control("Text16")->setFocus();
+    press(Qt::Key_Enter);
+    QVERIFY2(said().startsWith(u"Black hyperbola plotted"_s), qPrintable(said()));
 }
 
 void TestPlotExplorer::erasingIsDescribed()
 {
     plot("Command2");
-    const QString plotted = accessiblePlot()->text(QAccessible::Description);
+    const QString plotted = m_plot->description().text();
     // The vertical red line sweeps from x = -15 (1000 twips, pixel 67) to
     // x = -11.67 (2000 twips, pixel 133): y = x has dots there from x = -15
-    // to -11.66.
+    // to -11.66, on the grid from x = -12.
     m_plot->redLines()->HScroll1->setValue(2000);
-    QVERIFY2(accessiblePlot()->text(QAccessible::Description)
-                 .contains(u"Part of it erased between x = -15 and x = -11.66; plot again to restore."_s),
-             qPrintable(accessiblePlot()->text(QAccessible::Description)));
+    QVERIFY2(m_plot->description().text().contains(
+                 u"Part of it erased between x = -12 and x = -11.66; plot again to restore."_s),
+             qPrintable(m_plot->description().text()));
+    // Told as it happens.
+    QCOMPARE(said(), u"part of the black line erased"_s);
     // The trace follows the line as plotted, through the part erased.
     explore();
     press(Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(said(), u"x -11, y -11"_s);
+    // Once: erasing more of it is not told again.
+    m_plot->redLines()->HScroll1->setValue(2300);
+    QCOMPARE(said(), u"x -11, y -11"_s);
     plot("Command2");
-    QCOMPARE(accessiblePlot()->text(QAccessible::Description), plotted);
+    QCOMPARE(m_plot->description().text(), plotted);
 }
 
 void TestPlotExplorer::redLineBarsSayWhereTheirLinesAre()
@@ -300,10 +351,18 @@ void TestPlotExplorer::redLineBarsSayWhereTheirLinesAre()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(accessible->role(), QAccessible::ScrollBar);
     QCOMPARE(accessible->text(QAccessible::Name), u"Vertical red line, x = -15"_s);
-    // Not a number of twips or a percentage.
-    QVERIFY(!accessible->valueInterface());
     QCOMPARE(QAccessible::queryAccessibleInterface(m_plot->redLines()->VScroll1)->text(QAccessible::Name),
              u"Horizontal red line, y = 11"_s);
+    // A program reads and sets the bar's value, in twips across its range.
+    QAccessibleValueInterface *value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 1000);
+    QCOMPARE(value->maximumValue().toInt(), 10000);
+    QCOMPARE(value->currentValue().toInt(), 1000);
+    value->setCurrentValue(6100);
+    QCOMPARE(m_plot->redLines()->Text1->text(), u"2"_s);
+    QCOMPARE(accessible->text(QAccessible::Name), u"Vertical red line, x = 2"_s);
+    value->setCurrentValue(1000);
     bar->setFocus();
     press(Qt::Key_PageDown);
     QCOMPARE(accessible->text(QAccessible::Name), u"Vertical red line, x = -14"_s);
@@ -313,6 +372,28 @@ void TestPlotExplorer::redLineBarsSayWhereTheirLinesAre()
     press(Qt::Key_Space);
     QCOMPARE(accessible->text(QAccessible::Name), u"Vertical red line, x = -15"_s);
     QCOMPARE(said(), u"x = -14"_s);
+}
+
+void TestPlotExplorer::redLinesSayWhereTheyCrossTheCurves()
+{
+    plot("Command2"); // y = x
+    plot("Option9");  // green
+    plot("Option4");
+    plot("Command5"); // y = x²
+    plot("Option7");
+    plot("Option1");
+    for (const QString &b : {u"1"_s, u"2"_s, u"3"_s}) {
+        control<QLineEdit>("Text6")->setText(b);
+        plot("Command2");
+    }
+    QScrollBar *vertical = m_plot->redLines()->HScroll1;
+    vertical->setFocus();
+    vertical->setValue(6100);
+    QCOMPARE(said(), u"x = 2: black line 1 y = 2; green parabola y = 4; black line 2 y = 3; and 2 more"_s);
+    QScrollBar *horizontal = m_plot->redLines()->VScroll1;
+    horizontal->setFocus();
+    horizontal->setValue(3500 - 300 * 4);
+    QCOMPARE(said(), u"y = 4: black line 1 x = 4; green parabola x = -2 and 2; black line 2 x = 3; and 2 more"_s);
 }
 
 void TestPlotExplorer::equationOptionsNamedWithTheirGroup()

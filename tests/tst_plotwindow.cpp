@@ -88,6 +88,10 @@ private slots:
     void tabWalk();
     void selectedOptionIsTheTabStop_data();
     void selectedOptionIsTheTabStop();
+    void arrowsGoRoundTheOptions_data();
+    void arrowsGoRoundTheOptions();
+    void boxesDescribeWhatTheyHold_data();
+    void boxesDescribeWhatTheyHold();
     void keyOnTheFocusedButtonPlots_data();
     void keyOnTheFocusedButtonPlots();
     void framesLookLikeFrames_data();
@@ -383,6 +387,79 @@ void TestPlotWindow::selectedOptionIsTheTabStop()
             reached = focus;
     }
     QCOMPARE(reached, selected);
+}
+
+void TestPlotWindow::arrowsGoRoundTheOptions_data()
+{
+    // The option that has the focus first, the arrow keys pressed, and the
+    // option selected and focused after each.
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("reached");
+
+    QTest::newRow("colours down both columns and round")
+        << "Option7" << QList<int>(6, Qt::Key_Down)
+        << QStringList{u"Option8"_s, u"Option9"_s, u"Option10"_s, u"Option11"_s, u"Option12"_s, u"Option7"_s};
+    QTest::newRow("colours back by Up and Left")
+        << "Option7" << QList<int>{Qt::Key_Up, Qt::Key_Left, Qt::Key_Right}
+        << QStringList{u"Option12"_s, u"Option11"_s, u"Option12"_s};
+    QTest::newRow("equations round both ways")
+        << "Option1" << QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Right}
+        << QStringList{u"Option4"_s, u"Option1"_s, u"Option5"_s};
+}
+
+void TestPlotWindow::arrowsGoRoundTheOptions()
+{
+    QFETCH(QString, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, reached);
+
+    m_plot->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+    control(qPrintable(start))->setFocus();
+    QStringList heard;
+    for (int key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        auto *focused = qobject_cast<QRadioButton *>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QVERIFY(focused->isChecked());
+        heard << focused->objectName();
+    }
+    QCOMPARE(heard, reached);
+}
+
+void TestPlotWindow::boxesDescribeWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("described");
+
+    QTest::newRow("parabola's a") << "Option4" << "Text11" << "x -Intercept (a)"
+                                  << u"a: the x of the vertex, in y = k(x - a)² + b"_s;
+    QTest::newRow("line's m") << "Option1" << "Text5" << "Slope:(m)" << u"m: the slope, in y = mx + b"_s;
+    QTest::newRow("circle's r") << "Option2" << "Text9" << "Radius (r)"
+                                << u"r: the radius, in (x - h)² + (y - k)² = r²"_s;
+    // The ellipse and the hyperbola share their boxes: each says its own.
+    QTest::newRow("ellipse's b") << "Option3" << "Text16" << "Y-Axis (b)"
+                                 << u"b: the half-axis along y, in (x - h)²/a² + (y - k)²/b² = 1"_s;
+    QTest::newRow("hyperbola's b")
+        << "Option5" << "Text16" << "Y-Axis (b)"
+        << u"b: with a, the slopes of the asymptotes, ±b/a, in (x - h)²/a² - (y - k)²/b² = 1"_s;
+}
+
+void TestPlotWindow::boxesDescribeWhatTheyHold()
+{
+    QFETCH(QString, equation);
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QFETCH(QString, described);
+
+    click(qPrintable(equation));
+    QAccessibleInterface *boxSeen = QAccessible::queryAccessibleInterface(control(qPrintable(box)));
+    QCOMPARE(boxSeen->text(QAccessible::Description), described);
+    // The caption stays its name.
+    QCOMPARE(boxSeen->text(QAccessible::Name), caption);
 }
 
 void TestPlotWindow::keyOnTheFocusedButtonPlots_data()

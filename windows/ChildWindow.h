@@ -40,6 +40,10 @@ struct ChildPlacement {
     bool maximized = false; // opens maximized
     bool controlBox = false; // title-bar icon and buttons
     bool fixedSize = false;
+    // Closing, moving or raising another window over it erases nothing of
+    // what it covered below: a window of our own beside the layout's, which
+    // keeps the plot a learner is reading about.
+    bool keepsWhatItCovers = false;
 };
 
 // A window inside the frame. Its constructor builds the initial layout and

@@ -1,6 +1,7 @@
 #include "windows/ChildWindows.h"
 
 #include "platform/core/Twips.h"
+#include "windows/MenuBarFocus.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -26,6 +27,12 @@ Qt::WindowFlags flagsFor(const ChildPlacement &placement)
 
 ChildWindow *childOf(QMdiSubWindow *sub) { return sub ? qobject_cast<ChildWindow *>(sub->widget()) : nullptr; }
 
+bool keepsWhatItCovers(QMdiSubWindow *sub)
+{
+    const ChildWindow *child = childOf(sub);
+    return child && child->placement().keepsWhatItCovers;
+}
+
 } // namespace
 
 ChildWindows::ChildWindows(QMdiArea *area, QMenuBar *menuBar, QList<QAction *> frameMenu, Factory factory)
@@ -38,6 +45,7 @@ ChildWindows::ChildWindows(QMdiArea *area, QMenuBar *menuBar, QList<QAction *> f
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     connect(m_area, &QMdiArea::subWindowActivated, this, &ChildWindows::activated);
+    showKeyboardItemOn(m_menuBar);
     showMenu(m_frameMenu);
 }
 
@@ -103,7 +111,7 @@ void ChildWindows::activated(QMdiSubWindow *active)
     if (active) {
         const auto position = m_stacking.indexOf(active);
         for (qsizetype i = position + 1; position >= 0 && i < m_stacking.size(); ++i) {
-            if (QMdiSubWindow *above = m_stacking[i]; above && above->isVisible())
+            if (QMdiSubWindow *above = m_stacking[i]; above && above->isVisible() && !keepsWhatItCovers(above))
                 uncover(active, above->geometry());
         }
     }
@@ -160,6 +168,8 @@ bool ChildWindows::eventFilter(QObject *watched, QEvent *event)
 
 void ChildWindows::uncoverBelow(QMdiSubWindow *gone, const QRect &area)
 {
+    if (keepsWhatItCovers(gone))
+        return;
     for (QMdiSubWindow *below : m_area->subWindowList(QMdiArea::StackingOrder)) {
         if (below == gone)
             break;

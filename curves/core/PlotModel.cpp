@@ -1,5 +1,7 @@
 #include "curves/core/PlotModel.h"
 
+#include "curves/core/CurveFeatures.h"
+
 PlotModel::PlotModel(QObject *parent) : QObject(parent) {}
 
 void PlotModel::add(PlottedCurve curve)
@@ -16,6 +18,8 @@ void PlotModel::clear()
 
 void PlotModel::markErased(const std::function<bool(QPointF)> &lostAt)
 {
-    if (m_curves.markErased(lostAt))
+    // What the window shows beyond the grid is not part of the plot a
+    // learner reads: the spans erased lie on the grid.
+    if (m_curves.markErased([&](QPointF point) { return isOnGrid(point) && lostAt(point); }))
         emit changed(PlotChange::Erased);
 }

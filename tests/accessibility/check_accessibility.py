@@ -414,12 +414,14 @@ def check_plot_panel(plot, equation):
 def check_red_lines(plot, keyboard):
     """The bars say which line they move and where it stands on the grid, and
     move it from the keyboard; the readouts say which coordinate they show."""
-    for name, lies_flat in (("Vertical red line, x = -15", True), ("Horizontal red line, y = 11", False)):
+    for name, lies_flat, limits in (("Vertical red line, x = -15", True, (1000, 10000)),
+                                    ("Horizontal red line, y = 11", False, (200, 7100))):
         bar = require(plot, "scroll bar", name)
         extents = bar.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         check((extents.width > extents.height) == lies_flat, f'scroll bar "{name}" is the other bar: {extents}')
-        # Not a number of twips: the name says where the line is.
-        check("Value" not in pyatspi.listInterfaces(bar), f'scroll bar "{name}" reads out a raw value')
+        # The name says where the line is; the value, for a program, is in twips.
+        value = bar.queryValue()
+        check_equal((value.minimumValue, value.maximumValue), limits, f'the range of scroll bar "{name}"')
     x_readout, y_readout = require(plot, "text", "X"), require(plot, "text", "Y")
     check_equal((text_of(x_readout), text_of(y_readout)), ("-15", "11"), "the readouts X and Y at the start")
 
@@ -432,14 +434,18 @@ def check_red_lines(plot, keyboard):
     keyboard.press("Next")
     wait_for("the X readout to move a grid unit", lambda: text_of(x_readout) == "-13.9966666666667", timeout=5)
     wait_for("the bar to say where its line went", lambda: bar.name == "Vertical red line, x = -14", timeout=5)
+    # A program sets the value: the line and its readout follow.
+    bar.queryValue().currentValue = 6100
+    wait_for("the X readout to follow a value set", lambda: text_of(x_readout) == "2", timeout=5)
 
 
 def check_plot_area(plot, keyboard):
     """The plot area: the last tab stop, named "Plot", its description saying
-    what is plotted and its text where the trace stands as it walks along the
-    curve."""
+    in short what is plotted and its text where the trace stands as it walks
+    along the curve."""
     area = require(plot, "chart", "Plot")
-    check_equal(area.description, "Nothing plotted", "the plot area's description before a plot")
+    check_equal(area.description, "Nothing plotted; x from -15 to 15, y from -12 to 11",
+                "the plot area's description before a plot")
     do_action(require(plot, "push button", "Line Plot"), "Press")
     wait_for("the plot area to describe the line", lambda: "line" in area.description.lower(), timeout=5)
     do_action(require(plot, "push button", "Reset Red Lines"), "SetFocus")

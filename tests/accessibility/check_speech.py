@@ -135,13 +135,26 @@ def check_plot_window(program, keyboard, orca):
     # to its next point of interest, each said with its coordinates.
     keyboard.press("F6")
     a11y.wait_for_focus(plot, ("chart", "Plot"), "after Explore Plot (F6)")
-    wait_to_hear(orca, "as the plot area takes the focus", "Plot chart")
+    heard = wait_to_hear(orca, "as the plot area takes the focus", "x from -15 to 15, y from -12 to 11")
+    a11y.check(any("Plot chart" in line for line in heard), f"Orca did not name the plot area: {heard}")
     keyboard.press("space")
     wait_to_hear(orca, "after Space on the plot area", "black line, enters the grid, x -12, y -12")
     keyboard.press("Right")
     wait_to_hear(orca, "after Right on the plot area", "x -11.9, y -11.9")
     keyboard.press("ctrl+Right")
     wait_to_hear(orca, "after Ctrl+Right on the plot area", "x-intercept, y-intercept, x 0, y 0")
+    # Down goes in space; below the only curve there is nothing.
+    keyboard.press("Down")
+    wait_to_hear(orca, "after Down on the plot area", "nothing below")
+
+    # A red line's bar says where its line stands and crosses the curve, not a percentage.
+    bar = a11y.require(plot, "scroll bar", "Vertical red line, x = -15")
+    a11y.do_action(bar, "SetFocus")
+    a11y.wait_for_focus(plot, ("scroll bar", "Vertical red line, x = -15"), "after focusing the vertical bar")
+    for _ in range(4):
+        keyboard.press("Next")
+    heard = wait_to_hear(orca, "after Page Down on the bar", "x = -11: black line y = -11")
+    a11y.check(not any("percent" in line for line in heard), f"Orca said a percentage: {heard}")
 
 
 def main():

@@ -1,7 +1,10 @@
 #include "trace/core/PlotTrace.h"
 
+#include "curves/core/CurveMeetings.h"
 #include "curves/core/PlotMapping.h"
+#include "curves/core/SampledBranches.h"
 #include "platform/core/Twips.h"
+#include "words/core/CurveNames.h"
 #include "words/core/FeatureWords.h"
 #include "words/core/WrittenEquation.h"
 
@@ -10,18 +13,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The samplers write a point every 0.01 in x. A point within half of that of
-// an x stands for it; two points of a branch farther apart than a step and a
-// half have a gap between them.
-constexpr double kSampleReach = 0.005 + 1e-9;
-constexpr double kNeighbourGap = 0.015;
-// A point sampled within a pixel of a point of interest stands for it.
+// an x stands for it.
+constexpr double kSampleReach = kSampleStep / 2 + 1e-9;
+// A point sampled within a pixel of a point of interest stands for it; two
+// points closer than half a pixel in y are level on the screen.
 constexpr double kOnePixel = kTwipsPerPixel / kTwipsPerUnit;
 
 bool hasHalves(Equation equation)
@@ -32,7 +33,7 @@ bool hasHalves(Equation equation)
 // The point of the branch on the grid where a walk from x sets out: the
 // nearest within a step and a half (a point of interest at a piece's end may
 // lie that far from the last point sampled), if any.
-std::optional<std::size_t> pointAt(const std::vector<QPointF> &points, double x)
+std::optional<std::size_t> pointAt(const Polyline &points, double x)
 {
     const auto after = std::ranges::lower_bound(points, x, {}, &QPointF::x);
     std::optional<std::size_t> found;
@@ -46,39 +47,27 @@ std::optional<std::size_t> pointAt(const std::vector<QPointF> &points, double x)
     return found;
 }
 
-// The point of the branch on the grid nearest to x, however far.
-std::optional<std::size_t> nearestTo(const std::vector<QPointF> &points, double x)
-{
-    std::optional<std::size_t> found;
-    double nearest = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (isOnGrid(points[i]) && std::abs(points[i].x() - x) < nearest) {
-            nearest = std::abs(points[i].x() - x);
-            found = i;
-        }
-    }
-    return found;
-}
-
 bool neighbours(QPointF a, QPointF b)
 {
     return isOnGrid(a) && isOnGrid(b) && std::abs(b.x() - a.x()) <= kNeighbourGap;
+}
+
+bool samePoint(QPointF a, QPointF b)
+{
+    return std::abs(a.x() - b.x()) <= kOnePixel && std::abs(a.y() - b.y()) <= kOnePixel;
 }
 
 } // namespace
 
 PlotTrace::PlotTrace(const PlottedCurves &plotted)
 {
-    for (const PlottedCurve &curve : plotted.curves()) {
-        CurveTrace trace{&curve, {}, pointsOfInterest(curve.curve)};
-        // Of the points that share an x, the first belongs to the first
-        // branch and the second to the second.
+    const std::vector<PlottedCurve> &curves = plotted.curves();
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const PlottedCurve &curve = curves[i];
+        CurveTrace trace{&curve, plottedCurveName(curves, i), {}, pointsOfInterest(curve.curve)};
+        for (Polyline &points : sampledBranches(curve.points))
+            trace.branches.push_back({std::move(points), true});
         trace.branches.resize(hasHalves(curve.curve.equation) ? 2 : 1);
-        std::size_t inRun = 0;
-        for (std::size_t i = 0; i < curve.points.size(); ++i) {
-            inRun = i > 0 && curve.points[i].x() == curve.points[i - 1].x() ? inRun + 1 : 0;
-            trace.branches[std::min(inRun, trace.branches.size() - 1)].points.push_back(curve.points[i]);
-        }
         // With a and b of opposite signs, the first point of an x is the lower one.
         if (trace.branches.size() == 2 && !trace.branches[0].points.empty() && !trace.branches[1].points.empty())
             trace.branches[0].upper = trace.branches[0].points.front().y() >= trace.branches[1].points.front().y();
@@ -86,17 +75,60 @@ PlotTrace::PlotTrace(const PlottedCurves &plotted)
             trace.branches[1].upper = !trace.branches[0].upper;
         m_curves.push_back(std::move(trace));
     }
-    for (int curve = 0; curve < int(m_curves.size()); ++curve) {
+    addMeetings();
+}
+
+void PlotTrace::addMeetings()
+{
+    // The half of a curve a meeting lies on: the one with a point nearest it.
+    const auto branchNear = [this](int curve, QPointF point) {
+        int nearestBranch = 0;
+        double nearest = std::numeric_limits<double>::infinity();
         const std::vector<Branch> &branches = m_curves[curve].branches;
-        // The lower half first on the way up.
-        std::vector<int> order(branches.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::ranges::sort(order, {}, [&](int branch) { return branches[branch].upper; });
-        for (int branch : order) {
-            if (std::ranges::any_of(branches[branch].points, isOnGrid))
-                m_layers.push_back({curve, branch});
+        for (int branch = 0; branch < int(branches.size()); ++branch) {
+            for (const QPointF sample : branches[branch].points) {
+                const QPointF offset = sample - point;
+                if (QPointF::dotProduct(offset, offset) < nearest) {
+                    nearest = QPointF::dotProduct(offset, offset);
+                    nearestBranch = branch;
+                }
+            }
+        }
+        return nearestBranch;
+    };
+    const auto addStop = [&](int curve, int other, QPointF point) {
+        std::vector<PointOfInterest> &stops = m_curves[curve].stops;
+        const QString name = u"meets the "_s + m_curves[other].name;
+        const int branch = branchNear(curve, point);
+        const auto same = std::ranges::find_if(stops, [&](const PointOfInterest &stop) {
+            return stop.branch == branch && samePoint(stop.point, point);
+        });
+        if (same != stops.end())
+            same->name += u", "_s + name;
+        else
+            stops.push_back({name, point, branch});
+    };
+    for (int first = 0; first < int(m_curves.size()); ++first) {
+        for (int second = first + 1; second < int(m_curves.size()); ++second) {
+            const CurveMeeting meeting =
+                whereCurvesMeet(m_curves[first].plotted->curve, m_curves[second].plotted->curve);
+            for (const QPointF point : meeting.points) {
+                if (!isOnGrid(point))
+                    continue;
+                m_meetings.push_back({point, first, second});
+                addStop(first, second, point);
+                addStop(second, first, point);
+            }
         }
     }
+    for (CurveTrace &trace : m_curves) {
+        std::ranges::stable_sort(trace.stops, [](const PointOfInterest &a, const PointOfInterest &b) {
+            return std::pair(a.point.x(), a.branch) < std::pair(b.point.x(), b.branch);
+        });
+    }
+    std::ranges::sort(m_meetings, {}, [](const Meeting &meeting) {
+        return std::pair(meeting.point.x(), meeting.point.y());
+    });
 }
 
 const PlottedCurve &PlotTrace::curve() const { return *m_curves[m_curve].plotted; }
@@ -105,20 +137,20 @@ std::optional<TraceStep> PlotTrace::start()
 {
     for (int curve = int(m_curves.size()) - 1; curve >= 0; --curve) {
         m_curve = -1;
-        if (!m_curves[curve].features.empty())
-            return landOnFeature(curve, 0);
-        // Its point farthest to the left; of two halves there, the upper one,
-        // which comes last.
+        if (!m_curves[curve].stops.empty())
+            return landOnStop(curve, 0);
+        // Its point farthest to the left; of two halves there, the upper one.
         std::optional<std::pair<int, std::size_t>> first;
         double firstX = std::numeric_limits<double>::infinity();
-        for (const Layer &layer : m_layers) {
-            if (layer.curve != curve)
+        const std::vector<Branch> &branches = m_curves[curve].branches;
+        for (int branch = 0; branch < int(branches.size()); ++branch) {
+            const Polyline &points = branches[branch].points;
+            const auto onGrid = std::ranges::find_if(points, isOnGrid);
+            if (onGrid == points.end())
                 continue;
-            const std::vector<QPointF> &points = m_curves[curve].branches[layer.branch].points;
-            const auto index = std::size_t(std::ranges::find_if(points, isOnGrid) - points.begin());
-            if (points[index].x() <= firstX) {
-                firstX = points[index].x();
-                first = {layer.branch, index};
+            if (onGrid->x() < firstX || (onGrid->x() == firstX && branches[branch].upper)) {
+                firstX = onGrid->x();
+                first = {branch, std::size_t(onGrid - points.begin())};
             }
         }
         if (first)
@@ -131,28 +163,30 @@ std::optional<TraceStep> PlotTrace::placeNear(QPointF windowPixel, double reachP
 {
     std::optional<std::tuple<int, int, std::size_t>> nearest;
     double best = reachPixels * reachPixels;
-    for (const Layer &layer : m_layers) {
-        const std::vector<QPointF> &points = m_curves[layer.curve].branches[layer.branch].points;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            if (!isOnGrid(points[i]))
-                continue;
-            const QPointF offset = twipsPointF(MapPointToScreen(points[i].x(), points[i].y())) - windowPixel;
-            const double distance = QPointF::dotProduct(offset, offset);
-            if (distance <= best) {
-                best = distance;
-                nearest = {layer.curve, layer.branch, i};
+    for (int curve = 0; curve < int(m_curves.size()); ++curve) {
+        for (int branch = 0; branch < int(m_curves[curve].branches.size()); ++branch) {
+            const Polyline &points = m_curves[curve].branches[branch].points;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                if (!isOnGrid(points[i]))
+                    continue;
+                const QPointF offset = twipsPointF(MapPointToScreen(points[i].x(), points[i].y())) - windowPixel;
+                const double distance = QPointF::dotProduct(offset, offset);
+                if (distance <= best) {
+                    best = distance;
+                    nearest = {curve, branch, i};
+                }
             }
         }
     }
     if (!nearest)
         return std::nullopt;
     // Said in full, the curve with the point: a click may land on any curve.
-    m_curve = -1;
+    m_said.clear();
     const auto [curve, branch, index] = *nearest;
     return land(curve, branch, index, false);
 }
 
-TraceStep PlotTrace::move(TraceMove move)
+TraceStep PlotTrace::step(TraceMove move)
 {
     switch (move) {
     case TraceMove::Left: return stepAlong(-1, 0.1);
@@ -161,7 +195,7 @@ TraceStep PlotTrace::move(TraceMove move)
     case TraceMove::FarRight: return stepAlong(1, 1);
     case TraceMove::First:
     case TraceMove::Last: {
-        const std::vector<QPointF> &points = branch().points;
+        const Polyline &points = branch().points;
         const auto onGrid = [](QPointF point) { return isOnGrid(point); };
         // Points of interest found in closed form where sampling gave no
         // point (a too wide ellipse): the trace stands on them, with no
@@ -175,23 +209,24 @@ TraceStep PlotTrace::move(TraceMove move)
                                                           - points.rbegin());
         return land(m_curve, m_branch, index, false);
     }
-    case TraceMove::Up: return changeLayer(1);
-    case TraceMove::Down: return changeLayer(-1);
-    case TraceMove::NextFeature: return jumpToFeature(1);
-    case TraceMove::PreviousFeature: return jumpToFeature(-1);
+    case TraceMove::Up: return goVertically(1);
+    case TraceMove::Down: return goVertically(-1);
+    case TraceMove::NextFeature: return jumpToStop(1);
+    case TraceMove::PreviousFeature: return jumpToStop(-1);
+    case TraceMove::NextMeeting: return jumpToMeeting(1);
+    case TraceMove::PreviousMeeting: return jumpToMeeting(-1);
     }
     Q_UNREACHABLE();
 }
 
 TraceStep PlotTrace::here() const
 {
-    return {words(false, true, m_feature ? m_curves[m_curve].features[*m_feature].name : QString()), m_point,
-            m_feature.has_value()};
+    return {words(false, true), m_point, m_stop.has_value()};
 }
 
 TraceStep PlotTrace::stepAlong(int direction, double distance)
 {
-    const std::vector<QPointF> &points = branch().points;
+    const Polyline &points = branch().points;
     const double target = m_point.x() + direction * distance;
     if (const std::optional<std::size_t> start = pointAt(points, m_point.x())) {
         // Along the piece the trace stands on, as far as the target or the
@@ -213,81 +248,130 @@ TraceStep PlotTrace::stepAlong(int direction, double distance)
     return {u"end"_s, m_point, false};
 }
 
-TraceStep PlotTrace::jumpToFeature(int direction)
+TraceStep PlotTrace::jumpToStop(int direction)
 {
-    const std::vector<PointOfInterest> &features = m_curves[m_curve].features;
+    const std::vector<PointOfInterest> &stops = m_curves[m_curve].stops;
     std::optional<std::size_t> next;
-    if (m_feature) {
-        if (*m_feature + direction < features.size())
-            next = *m_feature + direction;
+    if (m_stop) {
+        if (*m_stop + direction < stops.size())
+            next = *m_stop + direction;
     } else if (direction > 0) {
         const auto after = std::ranges::find_if(
-            features, [&](const PointOfInterest &feature) { return feature.point.x() > m_point.x() + kSampleReach; });
-        if (after != features.end())
-            next = std::size_t(after - features.begin());
+            stops, [&](const PointOfInterest &stop) { return stop.point.x() > m_point.x() + kSampleReach; });
+        if (after != stops.end())
+            next = std::size_t(after - stops.begin());
     } else {
-        const auto before = std::ranges::find_if(features.rbegin(), features.rend(), [&](const PointOfInterest &feature) {
-            return feature.point.x() < m_point.x() - kSampleReach;
+        const auto before = std::ranges::find_if(stops.rbegin(), stops.rend(), [&](const PointOfInterest &stop) {
+            return stop.point.x() < m_point.x() - kSampleReach;
         });
-        if (before != features.rend())
-            next = features.size() - 1 - std::size_t(before - features.rbegin());
+        if (before != stops.rend())
+            next = stops.size() - 1 - std::size_t(before - stops.rbegin());
     }
     if (!next)
         return {u"end"_s, m_point, false};
-    return landOnFeature(m_curve, *next);
+    return landOnStop(m_curve, *next);
 }
 
-TraceStep PlotTrace::changeLayer(int direction)
+TraceStep PlotTrace::jumpToMeeting(int direction)
 {
-    const auto layer = std::ranges::find_if(
-        m_layers, [this](const Layer &layer) { return layer.curve == m_curve && layer.branch == m_branch; });
-    const std::size_t next = std::size_t(layer - m_layers.begin()) + direction;
-    if (layer == m_layers.end() || next >= m_layers.size())
+    if (m_meetings.empty())
+        return {u"no curves meet"_s, m_point, false};
+    // Along x, and up through meetings that share an x.
+    const auto beyond = [&](const Meeting &meeting) {
+        const QPointF offset = (meeting.point - m_point) * direction;
+        return offset.x() > kSampleReach || (std::abs(offset.x()) <= kSampleReach && offset.y() > kOnePixel);
+    };
+    std::vector<Meeting>::const_iterator found = m_meetings.end();
+    if (direction > 0)
+        found = std::ranges::find_if(m_meetings, beyond);
+    else if (const auto before = std::ranges::find_if(m_meetings.rbegin(), m_meetings.rend(), beyond);
+             before != m_meetings.rend())
+        found = std::prev(before.base());
+    if (found == m_meetings.end())
         return {u"end"_s, m_point, false};
-    const Layer &to = m_layers[next];
-    return land(to.curve, to.branch, *nearestTo(m_curves[to.curve].branches[to.branch].points, m_point.x()), false);
+    // On the curve the trace is on, when it is one of the two.
+    const int curve = found->second == m_curve ? m_curve : found->first;
+    const std::vector<PointOfInterest> &stops = m_curves[curve].stops;
+    const auto stop = std::ranges::find_if(
+        stops, [&](const PointOfInterest &stop) { return samePoint(stop.point, found->point); });
+    return landOnStop(curve, std::size_t(stop - stops.begin()));
+}
+
+TraceStep PlotTrace::goVertically(int direction)
+{
+    // The nearest point above (or below) at this x; where none is, at the
+    // nearest x that has one. Points level with the trace on the screen do
+    // not count.
+    std::optional<std::tuple<int, int, std::size_t>> best;
+    double bestDx = std::numeric_limits<double>::infinity(), bestDy = bestDx;
+    for (int curve = 0; curve < int(m_curves.size()); ++curve) {
+        for (int branch = 0; branch < int(m_curves[curve].branches.size()); ++branch) {
+            if (curve == m_curve && branch == m_branch)
+                continue;
+            const Polyline &points = m_curves[curve].branches[branch].points;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const double dy = direction * (points[i].y() - m_point.y());
+                if (dy <= kOnePixel / 2 || !isOnGrid(points[i]))
+                    continue;
+                double dx = std::abs(points[i].x() - m_point.x());
+                if (dx <= kSampleReach)
+                    dx = 0;
+                if (dx < bestDx || (dx == bestDx && dy < bestDy)) {
+                    bestDx = dx;
+                    bestDy = dy;
+                    best = {curve, branch, i};
+                }
+            }
+        }
+    }
+    if (!best)
+        return {direction > 0 ? u"nothing above"_s : u"nothing below"_s, m_point, false};
+    const auto [curve, branch, index] = *best;
+    return land(curve, branch, index, false);
 }
 
 TraceStep PlotTrace::land(int curve, int branch, std::size_t index, bool gap)
 {
-    const bool newBranch = curve != m_curve || branch != m_branch;
+    m_point = m_curves[curve].branches[branch].points[index];
+    const std::vector<PointOfInterest> &stops = m_curves[curve].stops;
+    const auto stop = std::ranges::find_if(stops, [&](const PointOfInterest &stop) {
+        return stop.branch == branch && samePoint(stop.point, m_point);
+    });
+    m_stop.reset();
+    if (stop != stops.end()) {
+        m_stop = std::size_t(stop - stops.begin());
+        m_point = stop->point;
+    }
+    return arrive(curve, branch, gap);
+}
+
+TraceStep PlotTrace::landOnStop(int curve, std::size_t stop)
+{
+    const PointOfInterest &landing = m_curves[curve].stops[stop];
+    m_point = landing.point;
+    m_stop = stop;
+    return arrive(curve, landing.branch, false);
+}
+
+TraceStep PlotTrace::arrive(int curve, int branch, bool gap)
+{
     m_curve = curve;
     m_branch = branch;
-    m_point = m_curves[curve].branches[branch].points[index];
-    const std::vector<PointOfInterest> &features = m_curves[curve].features;
-    const auto standsOn = [&](const PointOfInterest &feature) {
-        return feature.branch == branch && std::abs(feature.point.x() - m_point.x()) <= kOnePixel
-               && std::abs(feature.point.y() - m_point.y()) <= kOnePixel;
-    };
-    const auto feature = std::ranges::find_if(features, standsOn);
-    m_feature.reset();
-    if (feature != features.end()) {
-        m_feature = std::size_t(feature - features.begin());
-        m_point = feature->point;
-    }
-    return {words(gap, newBranch, m_feature ? feature->name : QString()), m_point, m_feature.has_value()};
+    const QString name = curveAndBranch();
+    const bool sayCurve = name != m_said;
+    m_said = name;
+    return {words(gap, sayCurve), m_point, m_stop.has_value()};
 }
 
-TraceStep PlotTrace::landOnFeature(int curve, std::size_t feature)
-{
-    const PointOfInterest &landing = m_curves[curve].features[feature];
-    const bool newBranch = curve != m_curve || landing.branch != m_branch;
-    m_curve = curve;
-    m_branch = landing.branch;
-    m_point = landing.point;
-    m_feature = feature;
-    return {words(false, newBranch, landing.name), m_point, true};
-}
-
-QString PlotTrace::words(bool gap, bool newBranch, const QString &feature) const
+QString PlotTrace::words(bool gap, bool sayCurve) const
 {
     QStringList parts;
     if (gap)
         parts << u"gap"_s;
-    if (newBranch)
+    if (sayCurve)
         parts << curveAndBranch();
-    if (!feature.isEmpty())
-        parts << feature;
+    if (m_stop)
+        parts << m_curves[m_curve].stops[*m_stop].name;
     parts << u"x %1, y %2"_s.arg(writtenNumber(m_point.x()), writtenNumber(m_point.y()));
     return parts.join(u", ");
 }
@@ -295,8 +379,12 @@ QString PlotTrace::words(bool gap, bool newBranch, const QString &feature) const
 QString PlotTrace::curveAndBranch() const
 {
     const CurveTrace &trace = m_curves[m_curve];
-    QString text = trace.plotted->colorName + u' ' + familyName(trace.plotted->curve.equation);
+    QString text = trace.name;
+    // A hyperbola of this family opens left and right, around x = h.
+    if (trace.plotted->curve.equation == Equation::Hyperbola)
+        text += m_point.x() < std::get<ConicParameters>(trace.plotted->curve.parameters).h ? u", left branch"_s
+                                                                                              : u", right branch"_s;
     if (trace.branches.size() == 2)
-        text += trace.branches[m_branch].upper ? u", upper branch"_s : u", lower branch"_s;
+        text += trace.branches[m_branch].upper ? u", upper half"_s : u", lower half"_s;
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "curves/core/CurveFeatures.h"
 #include "curves/core/PlottedCurves.h"
+#include "curves/core/Polyline.h"
 
 #include <QPointF>
 #include <QString>
@@ -11,13 +12,13 @@
 
 // The keyboard trace: a point that walks along the curves as plotted since
 // the last "Clear Plot", on the grid only, and the words that tell where it
-// went. A curve has one branch, or two (the upper and lower halves of an
-// ellipse, circle or hyperbola); along a branch the trace steps in x, and
-// where the branch has no point on the grid (an ellipse beyond its ends,
-// between a hyperbola's pieces, off the grid) it goes on to the next point
-// that exists, saying "gap" first. Up and down go to the other branch and on
-// to the other curves, from the lowest branch of the first curve plotted to
-// the highest of the last.
+// went. A curve has one branch, or two halves (the upper and lower halves of
+// an ellipse, circle or hyperbola; each half of a hyperbola lies on its left
+// and its right branch); along a branch or half the trace steps in x, and
+// where it has no point on the grid (an ellipse beyond its ends, between a
+// hyperbola's branches, off the grid) it goes on to the next point that
+// exists, saying "gap" first. Up and down go in space: to the nearest point
+// plotted above or below, on another curve or the other half.
 
 enum class TraceMove {
     Left,        // 0.1 to the left
@@ -26,16 +27,19 @@ enum class TraceMove {
     FarRight,
     First,       // the branch's first point on the grid
     Last,
-    Up,          // the branch above: the other half, then the next curve
+    Up,          // the nearest point plotted above, at this x or the nearest x that has one
     Down,
-    NextFeature, // the curve's next point of interest
+    NextFeature, // the curve's next point of interest, or where it meets another curve
     PreviousFeature,
+    NextMeeting, // the next point along x where two plotted curves meet
+    PreviousMeeting,
 };
 
 // Where a move left the trace.
 struct TraceStep {
     // What the plot area says: "x 1.5, y 2.25", "vertex, x 2, y -3", "blue
-    // hyperbola, upper branch, x 1, y 0", "gap, x 1, y 0", "end".
+    // hyperbola, right branch, upper half, x 1, y 0", "gap, x 1, y 0",
+    // "meets the green line, x 3, y 4", "end", "nothing above".
     QString words;
     QPointF point;               // where the trace point is, in plot units
     bool pointOfInterest = false; // it stands on one, and a mark sounds
@@ -58,42 +62,53 @@ public:
 
     bool isPlaced() const { return m_curve >= 0; }
     // Moves the placed trace. At an end it stays and says "end".
-    TraceStep move(TraceMove move);
+    TraceStep step(TraceMove move);
     // Where the placed trace stands, with its curve and branch.
     TraceStep here() const;
     // The curve the placed trace is on.
     const PlottedCurve &curve() const;
+    // Its name as the trace says it: "black parabola 2".
+    const QString &curveName() const { return m_curves[m_curve].name; }
 
 private:
     struct Branch {
-        std::vector<QPointF> points; // rising x, on the grid or not
+        Polyline points; // rising x, on the grid or not
         bool upper = true;
     };
     struct CurveTrace {
         const PlottedCurve *plotted;
+        QString name; // "black parabola 2"
         std::vector<Branch> branches; // one, or the two halves
-        std::vector<PointOfInterest> features;
+        // Its points of interest and where it meets the other curves, in
+        // order of x (then branch): the stops of Ctrl+Right and Ctrl+Left.
+        std::vector<PointOfInterest> stops;
     };
-    // A branch of a curve, as the trace walks up and down through them.
-    struct Layer {
-        int curve, branch;
+    // Where two curves meet on the grid, in order of x, then y.
+    struct Meeting {
+        QPointF point;
+        int first, second; // the curves
     };
 
     const Branch &branch() const { return m_curves[m_curve].branches[m_branch]; }
     TraceStep stepAlong(int direction, double distance);
-    TraceStep jumpToFeature(int direction);
-    TraceStep changeLayer(int direction);
-    // Stands on the branch's point `index`; says the curve and branch when
-    // they changed, and "gap" when one was crossed.
+    TraceStep jumpToStop(int direction);
+    TraceStep jumpToMeeting(int direction);
+    TraceStep goVertically(int direction);
+    void addMeetings();
+    // Stands on the branch's point `index`; says the curve and its branch or
+    // half when they changed, and "gap" when one was crossed.
     TraceStep land(int curve, int branch, std::size_t index, bool gap);
-    TraceStep landOnFeature(int curve, std::size_t feature);
-    QString words(bool gap, bool newBranch, const QString &feature) const;
+    TraceStep landOnStop(int curve, std::size_t stop);
+    TraceStep arrive(int curve, int branch, bool gap);
+    QString words(bool gap, bool sayCurve) const;
+    // "black ellipse, upper half", "red hyperbola, left branch, lower half".
     QString curveAndBranch() const;
 
     std::vector<CurveTrace> m_curves;
-    std::vector<Layer> m_layers; // lowest first
+    std::vector<Meeting> m_meetings;
     int m_curve = -1;
     int m_branch = 0;
     QPointF m_point;
-    std::optional<std::size_t> m_feature; // standing on this point of interest
+    QString m_said; // the curve and branch the trace last said it is on
+    std::optional<std::size_t> m_stop; // standing on this stop
 };
