@@ -70,7 +70,7 @@ public:
 
     // The name, description and the rest, as for any widget.
     using QAccessibleWidget::text;
-    // Read only, with nothing to select and no caret to move.
+    // Read only, with nothing to select and a caret only the trace moves.
     QString text(int startOffset, int endOffset) const override
     {
         return canvas()->traceText().mid(startOffset, endOffset - startOffset);
@@ -81,7 +81,8 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
+    // On the trace's cell of the braille line, which a braille display shows.
+    int cursorPosition() const override { return canvas()->traceCaret(); }
     void setCursorPosition(int) override {}
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint &) const override { return -1; }

@@ -31,10 +31,15 @@ public:
     // it, over the plotted dots, shown while the plot area has the focus.
     void showTracePoint(QPointF point);
     std::optional<QPointF> tracePoint() const { return m_tracePoint; }
-    // Where the trace is, in words: the plot area's text for assistive
-    // technology.
-    void setTraceText(const QString &text) { m_traceText = text; }
+    // Where the trace is: the plot area's text for assistive technology,
+    // and the caret in it a braille display shows.
+    void setTraceText(const QString &text, int caret)
+    {
+        m_traceText = text;
+        m_traceCaret = caret;
+    }
     QString traceText() const { return m_traceText; }
+    int traceCaret() const { return m_traceCaret; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,6 +57,7 @@ private:
     PlotLayer m_layer;
     std::optional<QPointF> m_tracePoint;
     QString m_traceText;
+    int m_traceCaret = 0;
 };
 
 // The plot canvas as assistive technology sees it; nullptr for anything else.

@@ -1,10 +1,12 @@
 #include "plot/PlotExplorer.h"
 
 #include "curves/core/PlotModel.h"
+#include "curves/core/SampledBranches.h"
 #include "platform/Announcer.h"
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
 #include "sound/core/CurveSound.h"
+#include "trace/core/BrailleGraphLine.h"
 #include "words/core/PlotAreaSummary.h"
 #include "words/core/PlotDescription.h"
 
@@ -75,6 +77,7 @@ void PlotExplorer::plotChanged(PlotChange change)
     if (change == PlotChange::Erased)
         return;
     m_trace.reset();
+    m_brailleCurve = nullptr;
     if (m_canvas->hasFocus())
         trace();
     describeArea();
@@ -87,10 +90,8 @@ PlotTrace &PlotExplorer::trace()
         // Shown where it starts, and said when the learner moves it or asks:
         // words now would cut off what the screen reader says of the plot
         // area as it takes the focus.
-        if (const std::optional<TraceStep> start = m_trace->start()) {
-            m_canvas->showTracePoint(start->point);
-            m_canvas->setTraceText(start->words);
-        }
+        if (const std::optional<TraceStep> start = m_trace->start())
+            showPlace(*start);
     }
     return *m_trace;
 }
@@ -153,7 +154,20 @@ void PlotExplorer::present(const TraceStep &step)
 {
     // The tone first: it is what must follow the key at once.
     m_sound.playTone(toneAt(step.point), step.pointOfInterest);
-    m_canvas->showTracePoint(step.point);
-    m_canvas->setTraceText(step.words);
+    showPlace(step);
     m_announcer.announce(step.words);
+}
+
+void PlotExplorer::showPlace(const TraceStep &step)
+{
+    m_canvas->showTracePoint(step.point);
+    // For a braille display: the words, then the curve drawn in braille with
+    // the caret on the trace's cell, the line a display shows.
+    const PlottedCurve &curve = m_trace->curve();
+    if (m_brailleCurve != &curve) {
+        m_brailleCurve = &curve;
+        m_brailleBranches = sampledBranches(curve.points);
+    }
+    const BrailleGraphLine braille = brailleGraphLine(m_brailleBranches, step.point.x());
+    m_canvas->setTraceText(step.words + u'\n' + braille.cells, int(step.words.size()) + 1 + braille.traceCell);
 }

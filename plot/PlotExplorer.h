@@ -1,11 +1,13 @@
 #pragma once
 
+#include "curves/core/Polyline.h"
 #include "trace/core/PlotTrace.h"
 
 #include <QObject>
 #include <QPoint>
 
 #include <optional>
+#include <vector>
 
 class Announcer;
 class CurveSoundCommands;
@@ -44,6 +46,8 @@ private:
     void describeArea();
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void present(const TraceStep &step);
+    // Shows where the trace stands: the marker, and the plot area's text.
+    void showPlace(const TraceStep &step);
     PlotTrace &trace();
 
     PlotCanvas *m_canvas;
@@ -51,4 +55,7 @@ private:
     CurveSoundCommands &m_sound;
     Announcer &m_announcer;
     std::optional<PlotTrace> m_trace; // made when first needed after a change
+    // The branches of the curve the braille line draws, read once a curve.
+    const PlottedCurve *m_brailleCurve = nullptr;
+    std::vector<Polyline> m_brailleBranches;
 };

@@ -22,11 +22,15 @@
 
 namespace {
 
-QString textOf(QAccessibleInterface *element)
+// The plot area's text: where the trace is in words, then the curve as a
+// line of braille for a braille display.
+QStringList linesOf(QAccessibleInterface *element)
 {
     QAccessibleTextInterface *text = element->textInterface();
-    return text ? text->text(0, text->characterCount()) : u"<no text>"_s;
+    return text ? text->text(0, text->characterCount()).split(u'\n') : QStringList{u"<no text>"_s};
 }
+
+QString textOf(QAccessibleInterface *element) { return linesOf(element).front(); }
 
 } // namespace
 
@@ -45,6 +49,7 @@ private slots:
     void enteringSaysTheCurvesTheGridAndTheTrace();
     void movesAreHeardSaidAndShown_data();
     void movesAreHeardSaidAndShown();
+    void brailleLineFollowsTheTrace();
     void commandsOnThePlotArea();
     void heldKeyBuildsNoQueue();
     void markerLeavesThePlotWhole();
@@ -138,6 +143,27 @@ void TestPlotExplorer::startsOnTheLatestCurveSilently()
     QCOMPARE(plotArea()->tracePoint(), QPointF(-11, 11));
     QCOMPARE(said(), announced);
     QVERIFY(m_sound.started.isEmpty());
+}
+
+// A braille display shows the line the caret is on: the curve, drawn in
+// braille dots at four heights across the grid, the caret on the trace's cell.
+void TestPlotExplorer::brailleLineFollowsTheTrace()
+{
+    plot("Command2");
+    explore();
+    // y = x on the grid from x = -12 to 11, rising through the four heights;
+    // each cell spans 0.75 of x from x = -15.
+    const QString rising = u"⠀⠀⠀⠀⣀⣀⣀⣀⣀⣀⣀⡠⠤⠤⠤⠤⠤⠤⠤⠔⠒⠒⠒⠒⠒⠒⠒⠉⠉⠉⠉⠉⠉⠉⠁⠀⠀⠀⠀⠀"_s;
+    QAccessibleTextInterface *text = accessiblePlot()->textInterface();
+    const auto caretCell = [&] {
+        const QStringList lines = linesOf(accessiblePlot());
+        return text->cursorPosition() - int(lines.front().size()) - 1;
+    };
+    QCOMPARE(linesOf(accessiblePlot()), (QStringList{u"black line, enters the grid, x -12, y -12"_s, rising}));
+    QCOMPARE(caretCell(), 4); // x = -12
+    press(Qt::Key_End);
+    QCOMPARE(linesOf(accessiblePlot()).back(), rising);
+    QCOMPARE(caretCell(), 34); // x = 11
 }
 
 void TestPlotExplorer::movesAreHeardSaidAndShown_data()

@@ -172,6 +172,25 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+def trace_words(area):
+    """Where the trace stands, in words: the first line of the plot area's text."""
+    return text_of(area).split("\n")[0]
+
+
+def braille_graph(f):
+    """The curve y = f(x) as a braille graph display draws it, worked out here:
+    40 eight-dot cells across x from -15 to 15, two columns a cell, each
+    column a dot at one of four heights of y from -12 to 11 (dots 7 and 8
+    lowest, then 3 and 6, 2 and 5, 1 and 4), none where y is off the grid."""
+    left, right = (0x40, 0x04, 0x02, 0x01), (0x80, 0x20, 0x10, 0x08)
+    cells = [0] * 40
+    for column in range(80):
+        y = f(-15 + (column + 0.5) * 30 / 80)
+        if -12 <= y <= 11:
+            cells[column // 2] |= (left, right)[column % 2][min(3, int((y + 12) / 23 * 4))]
+    return "".join(chr(0x2800 + cell) for cell in cells)
+
+
 def showing_controls(window):
     """The controls shown that can take the focus (a text box's own scroll
     bar, for one, cannot)."""
@@ -451,12 +470,17 @@ def check_plot_area(plot, keyboard):
     do_action(require(plot, "push button", "Reset Red Lines"), "SetFocus")
     wait_for_focus(plot, ("push button", "Reset Red Lines"), 'after focusing "Reset Red Lines"')
     check_equal(describe(keyboard.move_focus("Tab")), ("chart", "Plot"), 'focus after Tab from "Reset Red Lines"')
-    check_equal(text_of(area), "black line, enters the grid, x -12, y -12", "the plot area: where the trace starts")
+    check_equal(trace_words(area), "black line, enters the grid, x -12, y -12", "the plot area: where the trace starts")
     keyboard.press("Right")
-    wait_for("the trace to step along the line", lambda: text_of(area) == "x -11.9, y -11.9", timeout=5)
+    wait_for("the trace to step along the line", lambda: trace_words(area) == "x -11.9, y -11.9", timeout=5)
     keyboard.press("ctrl+Right")
     wait_for("the trace to jump to the intercepts",
-             lambda: text_of(area) == "x-intercept, y-intercept, x 0, y 0", timeout=5)
+             lambda: trace_words(area) == "x-intercept, y-intercept, x 0, y 0", timeout=5)
+    # The line a braille display shows: the curve in braille, the caret on
+    # the trace's cell (x = 0 lies in the 21st of the 40 cells).
+    words, braille = text_of(area).split("\n")
+    check_equal(braille, braille_graph(lambda x: x), "the plot area's braille line of y = x")
+    check_equal(area.queryText().caretOffset - len(words) - 1, 20, "the braille line's caret at the trace")
 
 
 def check_plot_window(program, keyboard):
