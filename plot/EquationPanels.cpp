@@ -279,3 +279,16 @@ QAccessibleInterface *accessibleEquationOption(const QString &className, QObject
 }
 
 #include "EquationPanels.moc"
+
+std::vector<QLineEdit *> EquationPanels::boxes(Equation equation) const
+{
+    switch (equation) {
+    case Equation::Line: return {Text5, Text6};
+    case Equation::Circle: return {Text7, Text8, Text9};
+    case Equation::Parabola: return {Text10, Text11, Text12};
+    case Equation::Cubic: return {Text19, Text20, Text21};
+    case Equation::Ellipse:
+    case Equation::Hyperbola: return {Text15, Text16, Text17, Text18};
+    }
+    Q_UNREACHABLE();
+}

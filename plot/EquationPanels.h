@@ -37,6 +37,8 @@ public:
     // box texts stay as they are. Returns where controls appeared or
     // disappeared (window pixels).
     QList<QRect> show(Equation equation);
+    // The equation's boxes, in the order of its parameters.
+    std::vector<QLineEdit *> boxes(Equation equation) const;
 
     QPushButton *cmdClear;
 

@@ -49,15 +49,6 @@ constexpr const char *kTabOrder[] = {
     "Option7",  "Option8",  "Option9",  "Option10", "Option11", "Option12", "Command1", "plotCanvas",
 };
 
-// A parameter box's value at the moment of the press.
-double valueOf(const QLineEdit *box) { return readLeadingNumber(QStringView(box->text())); }
-
-// The ellipse and the hyperbola read the same four boxes.
-ConicParameters conicParameters(const EquationPanels &panels)
-{
-    return {valueOf(panels.Text15), valueOf(panels.Text16), valueOf(panels.Text17), valueOf(panels.Text18)};
-}
-
 } // namespace
 
 frmPlot2::frmPlot2(Platform &platform, Windows &windows)
@@ -264,40 +255,33 @@ QString frmPlot2::colorName() const
     return PlotColor.name();
 }
 
-void frmPlot2::Command2Clicked()
+Curve frmPlot2::pressed(Equation equation) const
 {
-    plotThroughPointFile({Equation::Line, LineParameters{valueOf(m_panels->Text5), valueOf(m_panels->Text6)}});
+    // The boxes' values at the moment of the press.
+    std::vector<double> values;
+    for (const QLineEdit *box : m_panels->boxes(equation))
+        values.push_back(readLeadingNumber(QStringView(box->text())));
+    return curveFromBoxes(equation, values);
 }
 
-void frmPlot2::Command5Clicked()
-{
-    plotThroughPointFile({Equation::Parabola, ParabolaParameters{valueOf(m_panels->Text10), valueOf(m_panels->Text11),
-                                                                 valueOf(m_panels->Text12)}});
-}
+void frmPlot2::Command2Clicked() { plotThroughPointFile(pressed(Equation::Line)); }
 
-void frmPlot2::Command9Clicked()
-{
-    plotThroughPointFile({Equation::Cubic, CubicParameters{valueOf(m_panels->Text19), valueOf(m_panels->Text20),
-                                                           valueOf(m_panels->Text21)}});
-}
+void frmPlot2::Command5Clicked() { plotThroughPointFile(pressed(Equation::Parabola)); }
 
-void frmPlot2::Command7Clicked()
-{
-    plotThroughPointFile({Equation::Ellipse, conicParameters(*m_panels)});
-}
+void frmPlot2::Command9Clicked() { plotThroughPointFile(pressed(Equation::Cubic)); }
 
-void frmPlot2::Command8Clicked()
-{
-    plotThroughPointFile({Equation::Hyperbola, conicParameters(*m_panels)});
-}
+void frmPlot2::Command7Clicked() { plotThroughPointFile(pressed(Equation::Ellipse)); }
+
+void frmPlot2::Command8Clicked() { plotThroughPointFile(pressed(Equation::Hyperbola)); }
 
 void frmPlot2::Command4Clicked()
 {
     try {
-        const CircleParameters circle{valueOf(m_panels->Text7), valueOf(m_panels->Text8), valueOf(m_panels->Text9)};
+        const Curve curve = pressed(Equation::Circle);
+        const auto &circle = std::get<CircleParameters>(curve.parameters);
         m_canvas->update(PlotCircle(circle, PlotColor, m_canvas->layer()));
         // Heard as its upper and lower halves, like an ellipse.
-        remember({Equation::Circle, circle}, SampleCircleHalves(circle));
+        remember(curve, SampleCircleHalves(circle));
     } catch (...) {
         KurvexApplication::failWithCurrentException();
     }

@@ -75,6 +75,8 @@ private:
     void Command8Clicked(); // "Hyperbola Plot"
     void cmdClearClicked(); // "Clear Plot"
 
+    // The curve the equation's plot button plots with its boxes as they are.
+    Curve pressed(Equation equation) const;
     void plotThroughPointFile(const Curve &curve);
     // What a press drew goes on the plot's model, which tells the rest.
     void remember(const Curve &curve, std::vector<QPointF> points);
