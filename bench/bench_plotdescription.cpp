@@ -142,18 +142,28 @@ std::vector<double> describedNumbers()
 }
 
 // The description's floor: the meetings solved in closed form, then as many
-// numbers as the description writes, each to two decimals with std::to_chars.
+// numbers as the description writes, each to two decimals with std::to_chars,
+// and its text put together line by line into one string, as long as the
+// description's.
 void BM_describeSixCurvesFloor(benchmark::State &state)
 {
     const std::vector<double> values = describedNumbers();
+    const QString described = describePlot(sixCurves());
+    const QStringList lines = described.split(u'\n');
     char text[64];
     for (auto _ : state) {
         benchmark::DoNotOptimize(meetingsSolvedByHand());
         for (double value : values)
             benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2));
+        QString whole;
+        whole.reserve(described.size());
+        for (const QString &line : lines)
+            whole.append(line).append(u'\n');
+        benchmark::DoNotOptimize(whole);
         benchmark::ClobberMemory();
     }
     state.counters["numbers"] = double(values.size());
+    state.counters["characters"] = double(described.size());
 }
 BENCHMARK(BM_describeSixCurvesFloor)->Unit(benchmark::kMillisecond);
 

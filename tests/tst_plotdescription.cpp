@@ -709,13 +709,14 @@ void TestPlotDescription::manyCurves()
     for (int r = 1; r <= 10; ++r)
         plot.add(press(circle(0, 0, r)));
     const QStringList described = describePlot(plot).split(u'\n');
-    QCOMPARE(described.first(opening.size()), opening);
-    QCOMPARE(described[opening.size()], QString());
+    const QStringList change{u"r from 9 to 10: the circle is larger, radius 10 instead of 9."_s, QString()};
+    QCOMPARE(described.first(change.size() + opening.size()), change + opening);
+    QCOMPARE(described[change.size() + opening.size()], QString());
     QCOMPARE(described.mid(described.size() - closing.size()), closing);
     const QStringList headings = described.filter(QRegularExpression(u"^\\d+\\. "_s));
     QStringList expected;
     for (int r = 1; r <= 10; ++r)
-        expected << u"%1. Black circle: x² + y² = %2²"_s.arg(before.size() + r).arg(r);
+        expected << QString::number(before.size() + r) + u". Black circle: x² + y² = "_s + QString::number(r) + u"²"_s;
     QCOMPARE(headings, expected);
     // Of the curves before, nothing but their count: no features.
     const QString text = described.join(u'\n');

@@ -126,13 +126,15 @@ void TestPlotModel::descriptionKeptOverManyPresses()
     LivePlotDescription description(model);
     const auto check = [&] { QCOMPARE(description.text(), describePlot(model.curves())); };
     // Lines through the origin, all meeting there, and circles around it
-    // meeting them; alike but for the last digits, and in two colours.
+    // meeting them, in two colours; two lines alike but for their last digits.
     for (int i = 1; i <= 14; ++i) {
         model.add(pressed({Equation::Line, LineParameters{i * 0.5, 0}}, u"black"_s, 0x000000));
         check();
-        model.add(pressed({Equation::Circle, CircleParameters{0, 0, 1 + i * 1e-9}}, u"red"_s, 0xFF0000));
+        model.add(pressed({Equation::Circle, CircleParameters{0, 0, i * 0.25}}, u"red"_s, 0xFF0000));
         check();
     }
+    model.add(pressed({Equation::Line, LineParameters{7.0000001, 0}}, u"black"_s, 0x000000));
+    check();
     model.add(pressed({Equation::Line, LineParameters{0.5, 0}}, u"black"_s, 0x000000)); // drawn over the first
     check();
     model.add(pressed({Equation::Line, LineParameters{0.5, 0}}, u"red"_s, 0xFF0000));
