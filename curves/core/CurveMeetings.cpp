@@ -264,6 +264,33 @@ private:
     std::vector<double> m_roots;
 };
 
+// The least and greatest y the piece takes over [low, high]: each kind is
+// monotone on either side of its shift (the vertex of a parabola, the
+// middle of a conic's half, a hyperbola's centre, a cubic's inflection).
+std::pair<double, double> heights(const CurvePiece &piece, double low, double high)
+{
+    const double atLow = piece.y(low), atHigh = piece.y(high);
+    double bottom = std::min(atLow, atHigh), top = std::max(atLow, atHigh);
+    if (low < piece.shift && piece.shift < high) {
+        const double middle = piece.y(piece.shift);
+        bottom = std::min(bottom, middle);
+        top = std::max(top, middle);
+    }
+    return {bottom, top};
+}
+
+// Whether two pieces stay apart in height over [low, high], or one stays
+// too far above or below the grid to meet anything near it; either way the
+// root search would find nothing.
+bool apartInHeight(const CurvePiece &p, const CurvePiece &q, double low, double high)
+{
+    const auto [pBottom, pTop] = heights(p, low, high);
+    const auto [qBottom, qTop] = heights(q, low, high);
+    const double margin = kSamePlace * (1 + std::max({std::abs(pBottom), std::abs(pTop), std::abs(qBottom), std::abs(qTop)}));
+    constexpr double bottom = Grid::bottom - kNearGrid, top = Grid::top + kNearGrid;
+    return pTop + margin < qBottom || qTop + margin < pBottom || pTop + margin < bottom || pBottom - margin > top;
+}
+
 class MeetingFinder {
 public:
     MeetingFinder(std::vector<CurvePiece> first, std::vector<CurvePiece> second)
@@ -383,7 +410,7 @@ private:
             xs = lineMeetsConic(p, q);
         } else if (isPowerUpTo(q, 1) && p.kind != CurvePiece::Kind::Power) {
             xs = lineMeetsConic(q, p);
-        } else {
+        } else if (!apartInHeight(p, q, low, high)) {
             xs = RootFinder(p, q, low, high).roots();
         }
         for (double x : xs)
