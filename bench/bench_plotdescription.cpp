@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,34 @@ void BM_describeSixCurves(benchmark::State &state)
         benchmark::DoNotOptimize(describePlot(plot));
 }
 BENCHMARK(BM_describeSixCurves)->Unit(benchmark::kMillisecond);
+
+// The six families with the numbers at the ends of what a double holds that
+// the fuzzers feed a press: the largest (1E308), the least above zero
+// (4.9E-324) and one too large to be finite (1E999, read as infinite).
+PlottedCurves sixExtremeCurves()
+{
+    constexpr double kHuge = 1e308, kTiny = 4.9e-324, kInfinite = std::numeric_limits<double>::infinity();
+    const auto press = [](Curve curve, const char *color) {
+        return PlottedCurve{curve, QString::fromLatin1(color), 0, {QPointF(0, 0)}};
+    };
+    PlottedCurves plot;
+    plot.add(press({Equation::Line, LineParameters{kHuge, kTiny}}, "black"));
+    plot.add(press({Equation::Circle, CircleParameters{kTiny, -kHuge, kHuge}}, "red"));
+    plot.add(press({Equation::Parabola, ParabolaParameters{kTiny, kHuge, kInfinite}}, "green"));
+    plot.add(press({Equation::Cubic, CubicParameters{kHuge, -20, kTiny}}, "blue"));
+    plot.add(press({Equation::Ellipse, ConicParameters{kTiny, kHuge, 0, 0}}, "magenta"));
+    plot.add(press({Equation::Hyperbola, ConicParameters{kHuge, kHuge, -kHuge, kHuge}}, "cyan"));
+    return plot;
+}
+
+// Beside BM_describeSixCurves: bad numbers cost no more than good ones.
+void BM_describeSixExtremeCurves(benchmark::State &state)
+{
+    const PlottedCurves plot = sixExtremeCurves();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(describePlot(plot));
+}
+BENCHMARK(BM_describeSixExtremeCurves)->Unit(benchmark::kMillisecond);
 
 // The meetings alone: most of the description's work is finding them.
 void BM_meetingsOfSixCurves(benchmark::State &state)
@@ -113,18 +142,28 @@ std::vector<double> describedNumbers()
 }
 
 // The description's floor: the meetings solved in closed form, then as many
-// numbers as the description writes, each to two decimals with std::to_chars.
+// numbers as the description writes, each to two decimals with std::to_chars,
+// and its text put together line by line into one string, as long as the
+// description's.
 void BM_describeSixCurvesFloor(benchmark::State &state)
 {
     const std::vector<double> values = describedNumbers();
+    const QString described = describePlot(sixCurves());
+    const QStringList lines = described.split(u'\n');
     char text[64];
     for (auto _ : state) {
         benchmark::DoNotOptimize(meetingsSolvedByHand());
         for (double value : values)
             benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2));
+        QString whole;
+        whole.reserve(described.size());
+        for (const QString &line : lines)
+            whole.append(line).append(u'\n');
+        benchmark::DoNotOptimize(whole);
         benchmark::ClobberMemory();
     }
     state.counters["numbers"] = double(values.size());
+    state.counters["characters"] = double(described.size());
 }
 BENCHMARK(BM_describeSixCurvesFloor)->Unit(benchmark::kMillisecond);
 

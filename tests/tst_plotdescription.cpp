@@ -62,6 +62,8 @@ private slots:
     void erasedCurvesSaySo();
     void whereCurvesMeet_data();
     void whereCurvesMeet();
+    void manyCurves_data();
+    void manyCurves();
     void extremeNumbersReadAsNumbers();
 };
 
@@ -661,6 +663,65 @@ void TestPlotDescription::whereCurvesMeet()
     const QStringList described = describePlot(plot).split(u'\n');
     QCOMPARE(described.mid(described.size() - meetings.size()), meetings);
     QVERIFY(described[described.size() - meetings.size() - 1].isEmpty());
+}
+
+void TestPlotDescription::manyCurves_data()
+{
+    QTest::addColumn<QList<Curve>>("before");
+    // The lines before the first curve told in full.
+    QTest::addColumn<QStringList>("opening");
+    QTest::addColumn<QStringList>("closing");
+
+    // After those: ten black circles around the origin, radius 1 to 10,
+    // none meeting another.
+    const QStringList inFull{u"10 curves on the plot, in the order plotted."_s};
+    QTest::newRow("ten, all in full") << QList<Curve>{} << inFull
+                                      << QStringList{u"No two curves meet on the grid."_s};
+    const QStringList latestOnly{u"No two of the latest 10 curves meet on the grid."_s,
+                                 u"Where the curves plotted before them meet is not told."_s};
+    QTest::newRow("eleven") << QList<Curve>{line(0, 20)}
+                            << QStringList{u"11 curves on the plot, in the order plotted; the latest 10 told in full."_s,
+                                           u"1 curve plotted before them: 1 line."_s}
+                            << latestOnly;
+    QList<Curve> thousand;
+    for (int i = 0; i < 500; ++i)
+        thousand << line(0, 20 + i);
+    for (int i = 0; i < 490; ++i)
+        thousand << parabola(1, 0, 20 + i);
+    QTest::newRow("a thousand")
+        << thousand
+        << QStringList{u"1000 curves on the plot, in the order plotted; the latest 10 told in full."_s,
+                       u"990 curves plotted before them: 500 lines and 490 parabolas."_s}
+        << latestOnly;
+}
+
+// Past ten curves, the latest ten are told in full, numbered as plotted,
+// and the others only counted.
+void TestPlotDescription::manyCurves()
+{
+    QFETCH(QList<Curve>, before);
+    QFETCH(QStringList, opening);
+    QFETCH(QStringList, closing);
+
+    PlottedCurves plot;
+    for (const Curve &curve : before)
+        plot.add(press(curve));
+    for (int r = 1; r <= 10; ++r)
+        plot.add(press(circle(0, 0, r)));
+    const QStringList described = describePlot(plot).split(u'\n');
+    const QStringList change{u"r from 9 to 10: the circle is larger, radius 10 instead of 9."_s, QString()};
+    QCOMPARE(described.first(change.size() + opening.size()), change + opening);
+    QCOMPARE(described[change.size() + opening.size()], QString());
+    QCOMPARE(described.mid(described.size() - closing.size()), closing);
+    const QStringList headings = described.filter(QRegularExpression(u"^\\d+\\. "_s));
+    QStringList expected;
+    for (int r = 1; r <= 10; ++r)
+        expected << QString::number(before.size() + r) + u". Black circle: x² + y² = "_s + QString::number(r) + u"²"_s;
+    QCOMPARE(headings, expected);
+    // Of the curves before, nothing but their count: no features.
+    const QString text = described.join(u'\n');
+    QVERIFY(!text.contains(u"Horizontal"_s));
+    QVERIFY(!text.contains(u"Opens"_s));
 }
 
 // Parameters at the ends of what a double holds, and beyond (typed numbers

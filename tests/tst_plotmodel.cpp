@@ -50,6 +50,7 @@ private slots:
     void changesAreTold();
     void latestIsThePressNotTheLastListed();
     void descriptionFollowsEveryChange();
+    void descriptionKeptOverManyPresses();
 };
 
 void TestPlotModel::changesAreTold_data()
@@ -114,6 +115,36 @@ void TestPlotModel::descriptionFollowsEveryChange()
         QCOMPARE(spy.takeFirst().front().toString(), description.text());
         QVERIFY(spy.isEmpty());
     }
+}
+
+// What the description keeps from one press to the next (each curve's words,
+// where each pair meets) gives the words a description written afresh
+// gives, as curves come and leave those told in full.
+void TestPlotModel::descriptionKeptOverManyPresses()
+{
+    PlotModel model;
+    LivePlotDescription description(model);
+    const auto check = [&] { QCOMPARE(description.text(), describePlot(model.curves())); };
+    // Lines through the origin, all meeting there, and circles around it
+    // meeting them, in two colours; two lines alike but for their last digits.
+    for (int i = 1; i <= 14; ++i) {
+        model.add(pressed({Equation::Line, LineParameters{i * 0.5, 0}}, u"black"_s, 0x000000));
+        check();
+        model.add(pressed({Equation::Circle, CircleParameters{0, 0, i * 0.25}}, u"red"_s, 0xFF0000));
+        check();
+    }
+    model.add(pressed({Equation::Line, LineParameters{7.0000001, 0}}, u"black"_s, 0x000000));
+    check();
+    model.add(pressed({Equation::Line, LineParameters{0.5, 0}}, u"black"_s, 0x000000)); // drawn over the first
+    check();
+    model.add(pressed({Equation::Line, LineParameters{0.5, 0}}, u"red"_s, 0xFF0000));
+    check();
+    take(model, Step::EraseAll);
+    check();
+    take(model, Step::Clear);
+    check();
+    take(model, Step::PressCircle);
+    check();
 }
 
 QTEST_GUILESS_MAIN(TestPlotModel)

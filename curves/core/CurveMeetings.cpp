@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace {
@@ -105,15 +104,27 @@ std::vector<double> lineMeetsConic(const CurvePiece &line, const CurvePiece &hal
     return us;
 }
 
-// Finds the x in [low, high] where f is 0, crossing or touching, by
-// sampling at Chebyshev nodes (dense near the ends, where the halves of a
-// conic turn steep) and refining each sign change by bisection and each dip
-// towards zero by a golden-section search.
-template <typename F>
+// The Chebyshev nodes of [-1, 1] the root search samples at, from -1 to 1.
+constexpr int kNodes = 600;
+const std::array<double, kNodes + 1> &chebyshevNodes()
+{
+    static const std::array<double, kNodes + 1> nodes = [] {
+        std::array<double, kNodes + 1> cosines;
+        for (int i = 0; i <= kNodes; ++i)
+            cosines[i] = -std::cos(std::numbers::pi * i / kNodes);
+        return cosines;
+    }();
+    return nodes;
+}
+
+// Finds the x in [low, high] where p and q meet, crossing or touching, by
+// sampling their difference f at Chebyshev nodes (dense near the ends,
+// where the halves of a conic turn steep) and refining each sign change by
+// bisection and each dip towards zero by a golden-section search.
 class RootFinder {
 public:
-    RootFinder(F f, F slope, double low, double high, std::function<double(double)> toleranceAt)
-        : m_f(std::move(f)), m_slope(std::move(slope)), m_low(low), m_high(high), m_tolerance(std::move(toleranceAt))
+    RootFinder(const CurvePiece &p, const CurvePiece &q, double low, double high)
+        : m_p(p), m_q(q), m_low(low), m_high(high)
     {
     }
 
@@ -124,24 +135,24 @@ public:
                 m_roots.push_back(m_low);
             return m_roots;
         }
-        constexpr int kNodes = 600;
-        std::vector<double> xs(kNodes + 1);
-        std::vector<double> values(kNodes + 1);
+        std::array<double, kNodes + 1> xs;
+        std::array<double, kNodes + 1> values;
+        const auto &nodes = chebyshevNodes();
+        const double middle = (m_low + m_high) / 2, half = (m_high - m_low) / 2;
         for (int i = 0; i <= kNodes; ++i) {
-            xs[i] = (m_low + m_high) / 2 - (m_high - m_low) / 2 * std::cos(std::numbers::pi * i / kNodes);
-            values[i] = m_f(xs[i]);
+            xs[i] = middle + half * nodes[i];
+            // A value within rounding of zero is zero: its sign says
+            // nothing, and taken at its word it would make a touch two
+            // crossings.
+            const double y = m_p.y(xs[i]);
+            const double d = y - m_q.y(xs[i]);
+            values[i] = std::abs(d) <= tolerance(y) ? 0 : d;
         }
         xs.front() = m_low;
         xs.back() = m_high;
         for (int end : {0, kNodes}) {
             if (isZero(xs[end]))
                 m_roots.push_back(xs[end]);
-        }
-        // A value within rounding of zero is zero: its sign says nothing,
-        // and taken at its word it would make a touch two crossings.
-        for (int i = 0; i <= kNodes; ++i) {
-            if (std::abs(values[i]) <= m_tolerance(xs[i]))
-                values[i] = 0;
         }
         for (int i = 0; i < kNodes; ++i) {
             if (values[i] != 0 && values[i + 1] != 0 && (values[i] < 0) != (values[i + 1] < 0))
@@ -166,16 +177,22 @@ public:
 
 private:
     static bool sameSign(double p, double q) { return p != 0 && q != 0 && (p < 0) == (q < 0); }
-    bool isZero(double x) const { return std::abs(m_f(x)) <= m_tolerance(x); }
+    double difference(double x) const { return m_p.y(x) - m_q.y(x); }
+    double slopeDifference(double x) const { return m_p.slope(x) - m_q.slope(x); }
+    bool isZero(double x) const
+    {
+        const double y = m_p.y(x);
+        return std::abs(y - m_q.y(x)) <= tolerance(y);
+    }
 
     double bisect(double low, double high) const
     {
-        const bool lowNegative = m_f(low) < 0;
+        const bool lowNegative = difference(low) < 0;
         for (int i = 0; i < 200; ++i) {
             const double middle = low + (high - low) / 2;
             if (middle == low || middle == high)
                 break;
-            if ((m_f(middle) < 0) == lowNegative)
+            if ((difference(middle) < 0) == lowNegative)
                 low = middle;
             else
                 high = middle;
@@ -187,7 +204,7 @@ private:
     // closer to zero. If it reaches zero it touches there, or crosses twice.
     void dip(double low, double high, int side)
     {
-        const auto height = [&](double x) { return side * m_f(x); };
+        const auto height = [&](double x) { return side * difference(x); };
         const double ratio = (std::sqrt(5.0) - 1) / 2;
         double a = low;
         double b = high;
@@ -224,8 +241,8 @@ private:
     // its slope is not.
     double touchingPoint(double low, double high, double lowest) const
     {
-        const double slopeLow = m_slope(low);
-        const double slopeHigh = m_slope(high);
+        const double slopeLow = slopeDifference(low);
+        const double slopeHigh = slopeDifference(high);
         if (!std::isfinite(slopeLow) || !std::isfinite(slopeHigh) || (slopeLow < 0) == (slopeHigh < 0))
             return lowest;
         const bool lowNegative = slopeLow < 0;
@@ -233,7 +250,7 @@ private:
             const double middle = low + (high - low) / 2;
             if (middle == low || middle == high)
                 break;
-            if ((m_slope(middle) < 0) == lowNegative)
+            if ((slopeDifference(middle) < 0) == lowNegative)
                 low = middle;
             else
                 high = middle;
@@ -242,12 +259,37 @@ private:
         return isZero(x) ? x : lowest;
     }
 
-    F m_f;
-    F m_slope;
+    const CurvePiece &m_p, &m_q;
     double m_low, m_high;
-    std::function<double(double)> m_tolerance;
     std::vector<double> m_roots;
 };
+
+// The least and greatest y the piece takes over [low, high]: each kind is
+// monotone on either side of its shift (the vertex of a parabola, the
+// middle of a conic's half, a hyperbola's centre, a cubic's inflection).
+std::pair<double, double> heights(const CurvePiece &piece, double low, double high)
+{
+    const double atLow = piece.y(low), atHigh = piece.y(high);
+    double bottom = std::min(atLow, atHigh), top = std::max(atLow, atHigh);
+    if (low < piece.shift && piece.shift < high) {
+        const double middle = piece.y(piece.shift);
+        bottom = std::min(bottom, middle);
+        top = std::max(top, middle);
+    }
+    return {bottom, top};
+}
+
+// Whether two pieces stay apart in height over [low, high], or one stays
+// too far above or below the grid to meet anything near it; either way the
+// root search would find nothing.
+bool apartInHeight(const CurvePiece &p, const CurvePiece &q, double low, double high)
+{
+    const auto [pBottom, pTop] = heights(p, low, high);
+    const auto [qBottom, qTop] = heights(q, low, high);
+    const double margin = kSamePlace * (1 + std::max({std::abs(pBottom), std::abs(pTop), std::abs(qBottom), std::abs(qTop)}));
+    constexpr double bottom = Grid::bottom - kNearGrid, top = Grid::top + kNearGrid;
+    return pTop + margin < qBottom || qTop + margin < pBottom || pTop + margin < bottom || pBottom - margin > top;
+}
 
 class MeetingFinder {
 public:
@@ -368,11 +410,8 @@ private:
             xs = lineMeetsConic(p, q);
         } else if (isPowerUpTo(q, 1) && p.kind != CurvePiece::Kind::Power) {
             xs = lineMeetsConic(q, p);
-        } else {
-            const std::function<double(double)> difference = [&p, &q](double x) { return p.y(x) - q.y(x); };
-            const std::function<double(double)> slope = [&p, &q](double x) { return p.slope(x) - q.slope(x); };
-            const auto toleranceAt = [&p](double x) { return tolerance(p.y(x)); };
-            xs = RootFinder(difference, slope, low, high, toleranceAt).roots();
+        } else if (!apartInHeight(p, q, low, high)) {
+            xs = RootFinder(p, q, low, high).roots();
         }
         for (double x : xs)
             keep(p, q, x, low, high);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "words/core/PlotDescription.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,7 +9,8 @@ class PlotModel;
 
 // The plot's description, written once each time the plot changes, for
 // every view that shows it: the plot area's text for a screen reader and
-// the "Plot Description" window.
+// the "Plot Description" window. What it worked out for a curve, and for
+// where two curves meet, it keeps for the next change (PlotDescriber).
 class LivePlotDescription : public QObject {
     Q_OBJECT
 public:
@@ -23,5 +26,6 @@ private:
     void describe();
 
     const PlotModel &m_model;
+    PlotDescriber m_describer;
     QString m_text;
 };

@@ -5,6 +5,9 @@
 #include "words/core/FeatureWords.h"
 #include "words/core/ParameterChanges.h"
 
+#include <bit>
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -32,48 +35,85 @@ QString colouredName(const PlottedCurve &plotted)
     return plotted.colorName + u' ' + familyName(plotted.curve.equation);
 }
 
+using CurveKey = PlotDescriber::CurveKey;
+using CurveWords = PlotDescriber::CurveWords;
+
+CurveKey keyOf(const Curve &curve)
+{
+    const BoxValues values = boxValues(curve);
+    return {std::uint64_t(curve.equation), std::bit_cast<std::uint64_t>(values[0]),
+            std::bit_cast<std::uint64_t>(values[1]), std::bit_cast<std::uint64_t>(values[2]),
+            std::bit_cast<std::uint64_t>(values[3])};
+}
+
+CurveWords wordsOf(const Curve &curve)
+{
+    CurveWords words{curveFeatures(curve), {}, writtenEquation(curve)};
+    words.sentences = featureSentences(words.features, curve.equation);
+    return words;
+}
+
+// The curves told in full, with what was worked out for each of them.
+struct Told {
+    std::span<const PlottedCurve> curves;
+    std::vector<const CurveWords *> words;
+    std::vector<int> digits; // the significant digits of each one's equation
+};
+
 // The significant digits the curve's equation needs so that no other curve
-// on the plot of its family reads the same: 6, or more up to the 15 a
-// double holds for sure.
-int equationDigits(const std::vector<PlottedCurve> &curves, std::size_t index)
+// told of its family reads the same: 6, or more up to the 15 a double holds
+// for sure.
+int equationDigits(const Told &told, std::size_t index)
 {
     constexpr int kMostDigits = 15;
-    const Curve &curve = curves[index].curve;
-    int digits = 6;
-    const auto readsAlike = [&](const PlottedCurve &other) {
-        return other.curve.equation == curve.equation && other.curve != curve
-               && writtenEquation(other.curve, digits) == writtenEquation(curve, digits);
+    const Curve &curve = told.curves[index].curve;
+    const auto alike = [&](std::size_t other, int digits) {
+        const Curve &o = told.curves[other].curve;
+        if (o.equation != curve.equation || o == curve)
+            return false;
+        return digits == 6 ? told.words[other]->equation == told.words[index]->equation
+                           : writtenEquation(o, digits) == writtenEquation(curve, digits);
     };
-    while (digits < kMostDigits && std::ranges::any_of(curves, readsAlike))
+    int digits = 6;
+    const auto readsAlike = [&] {
+        for (std::size_t other = 0; other < told.curves.size(); ++other) {
+            if (alike(other, digits))
+                return true;
+        }
+        return false;
+    };
+    while (digits < kMostDigits && readsAlike())
         ++digits;
     return digits;
 }
 
-// "the blue hyperbola", with its equation where another curve on the plot
-// has the same colour and family.
-QString curveName(const std::vector<PlottedCurve> &curves, std::size_t index)
+// "the blue hyperbola", with its equation where another curve told has the
+// same colour and family.
+QString curveName(const Told &told, std::size_t index)
 {
-    const PlottedCurve &plotted = curves[index];
+    const PlottedCurve &plotted = told.curves[index];
     const auto alike = [&](const PlottedCurve &other) {
         return other.colorName == plotted.colorName && other.curve.equation == plotted.curve.equation;
     };
-    if (std::ranges::count_if(curves, alike) < 2)
+    if (std::ranges::count_if(told.curves, alike) < 2)
         return u"the "_s + colouredName(plotted);
-    return u"the "_s + colouredName(plotted) + u' ' + writtenEquation(plotted.curve, equationDigits(curves, index));
+    const int digits = told.digits[index];
+    return u"the "_s + colouredName(plotted) + u' '
+           + (digits == 6 ? told.words[index]->equation : writtenEquation(plotted.curve, digits));
 }
 
 // The curve's heading, what the window lost of it, and its features.
-QStringList curveLines(const PlottedCurve &plotted, int digits = 6)
+QStringList curveLines(const PlottedCurve &plotted, const CurveWords &words, int digits)
 {
-    const CurveFeatures features = curveFeatures(plotted.curve);
-    QStringList lines{capitalized(colouredName(plotted)) + u": "_s + writtenEquation(plotted.curve, digits)};
+    QStringList lines{capitalized(colouredName(plotted)) + u": "_s
+                      + (digits == 6 ? words.equation : writtenEquation(plotted.curve, digits))};
     if (plotted.erased)
         lines << u"Part of it erased between x = %1 and x = %2; plot again to restore."_s.arg(
             writtenNumber(plotted.erased->first), writtenNumber(plotted.erased->second));
-    if (fallsBetweenSamples(plotted, features))
+    if (fallsBetweenSamples(plotted, words.features))
         lines << capitalized(kBetweenSamples) + u'.';
     else
-        lines << featureSentences(features, plotted.curve.equation);
+        lines << words.sentences;
     return lines;
 }
 
@@ -97,16 +137,16 @@ QString meetingPoints(const CurveMeeting &meeting)
 
 // The sentence for a pair that does not meet on the grid, when there is
 // more to say than that: why they never meet, or where off the grid.
-QString apartLine(const std::vector<PlottedCurve> &curves, std::size_t i, std::size_t j, const CurveMeeting &meeting)
+QString apartLine(const Told &told, std::size_t i, std::size_t j, const CurveMeeting &meeting)
 {
-    const QString pair = capitalized(curveName(curves, i)) + u" and "_s + curveName(curves, j);
+    const QString pair = capitalized(curveName(told, i)) + u" and "_s + curveName(told, j);
     switch (meeting.apart) {
     case CurveMeeting::Apart::Parallel:
         return pair + u" never meet: they are parallel."_s;
     case CurveMeeting::Apart::Asymptote: {
-        const bool lineFirst = curves[i].curve.equation != Equation::Hyperbola;
-        return capitalized(curveName(curves, lineFirst ? i : j)) + u" never meets "_s
-               + curveName(curves, lineFirst ? j : i) + u": the line is its asymptote."_s;
+        const bool lineFirst = told.curves[i].curve.equation != Equation::Hyperbola;
+        return capitalized(curveName(told, lineFirst ? i : j)) + u" never meets "_s
+               + curveName(told, lineFirst ? j : i) + u": the line is its asymptote."_s;
     }
     case CurveMeeting::Apart::Unsaid:
         break;
@@ -118,18 +158,19 @@ QString apartLine(const std::vector<PlottedCurve> &curves, std::size_t i, std::s
 }
 
 // "The black line and the red parabola meet at (-1, 1) and (2, 4)." for
-// each pair that meets, or that never meets for a reason, or meets near the
-// grid; then one sentence for the others that do not meet on the grid.
-QStringList meetingLines(const std::vector<PlottedCurve> &curves)
+// each pair told that meets, or that never meets for a reason, or meets
+// near the grid; then one sentence for the others that do not meet on the
+// grid. `meetingOf(i, j)` is where the curves told i and j meet.
+template <typename MeetingOf>
+QStringList meetingLines(const Told &told, std::size_t before, MeetingOf meetingOf)
 {
     QStringList lines;
     std::vector<std::pair<std::size_t, std::size_t>> apart;
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        for (std::size_t j = i + 1; j < curves.size(); ++j) {
-            const CurveMeeting meeting = whereCurvesMeet(curves[i].curve, curves[j].curve);
-            const QString pair = curveName(curves, i) + u" and "_s + curveName(curves, j);
+    for (std::size_t i = 0; i < told.curves.size(); ++i) {
+        for (std::size_t j = i + 1; j < told.curves.size(); ++j) {
+            const CurveMeeting &meeting = meetingOf(i, j);
             if (!meeting.meets()) {
-                const QString line = apartLine(curves, i, j, meeting);
+                const QString line = apartLine(told, i, j, meeting);
                 if (line.isEmpty())
                     apart.emplace_back(i, j);
                 else
@@ -143,15 +184,33 @@ QStringList meetingLines(const std::vector<PlottedCurve> &curves)
                 how << u"run together from "_s + writtenExactPoint(run.p1()) + u" to "_s + writtenExactPoint(run.p2());
             if (!meeting.points.empty())
                 how << meetingPoints(meeting);
-            lines << capitalized(pair) + u' ' + how.join(u", and "_s) + u'.';
+            lines << capitalized(curveName(told, i)) + u" and "_s + curveName(told, j) + u' ' + how.join(u", and "_s)
+                         + u'.';
         }
     }
+    const QString which = before == 0 ? u"two curves"_s
+                                      : u"two of the latest "_s + QString::number(told.curves.size()) + u" curves"_s;
     if (apart.size() == 1)
-        lines << capitalized(curveName(curves, apart.front().first)) + u" and "_s
-                     + curveName(curves, apart.front().second) + u" do not meet on the grid."_s;
+        lines << capitalized(curveName(told, apart.front().first)) + u" and "_s
+                     + curveName(told, apart.front().second) + u" do not meet on the grid."_s;
     else if (!apart.empty())
-        lines << (lines.isEmpty() ? u"No two curves meet on the grid."_s : u"No other two curves meet on the grid."_s);
+        lines << (lines.isEmpty() ? u"No "_s : u"No other "_s) + which + u" meet on the grid."_s;
+    if (before > 0)
+        lines << u"Where the curves plotted before them meet is not told."_s;
     return lines;
+}
+
+// "990 curves plotted before them: 600 lines, 389 circles and 1 parabola."
+QString plottedBefore(std::span<const PlottedCurve> curves)
+{
+    std::map<Equation, std::size_t> families;
+    for (const PlottedCurve &plotted : curves)
+        ++families[plotted.curve.equation];
+    QStringList counts;
+    for (const auto &[equation, count] : families)
+        counts << QString::number(count) + u' ' + familyName(equation) + (count == 1 ? u""_s : u"s"_s);
+    return QString::number(curves.size()) + (curves.size() == 1 ? u" curve"_s : u" curves"_s)
+           + u" plotted before them: "_s + listed(counts) + u'.';
 }
 
 } // namespace
@@ -169,16 +228,43 @@ QString plottedSentence(const PlottedCurve &plotted)
 
 QString describeCurve(const PlottedCurve &curve)
 {
-    QStringList lines = curveLines(curve);
+    QStringList lines = curveLines(curve, wordsOf(curve.curve), 6);
     lines.front() += u'.';
     return lines.join(u' ');
 }
 
-QString describePlot(const PlottedCurves &plot)
+QString describePlot(const PlottedCurves &plot) { return PlotDescriber().describe(plot); }
+
+QString PlotDescriber::describe(const PlottedCurves &plot)
 {
     const std::vector<PlottedCurve> &curves = plot.curves();
-    if (curves.empty())
+    if (curves.empty()) {
+        m_curves.clear();
+        m_meetings.clear();
         return kNothingPlotted;
+    }
+    // What was worked out for the curves told before, kept while they are
+    // told; the rest is let go.
+    std::map<CurveKey, CurveWords> curvesKept;
+    std::map<std::pair<CurveKey, CurveKey>, CurveMeeting> meetingsKept;
+    const auto kept = [](auto &remembered, auto &keeping, const auto &key, auto work) -> const auto & {
+        if (const auto found = keeping.find(key); found != keeping.end())
+            return found->second;
+        if (auto node = remembered.extract(key))
+            return keeping.insert(std::move(node)).position->second;
+        return keeping.emplace(key, work()).first->second;
+    };
+
+    const std::size_t before = curves.size() > kCurvesInFull ? curves.size() - kCurvesInFull : 0;
+    Told told{std::span(curves).subspan(before), {}, {}};
+    std::vector<CurveKey> keys;
+    for (const PlottedCurve &plotted : told.curves) {
+        keys.push_back(keyOf(plotted.curve));
+        told.words.push_back(&kept(m_curves, curvesKept, keys.back(), [&] { return wordsOf(plotted.curve); }));
+    }
+    for (std::size_t i = 0; i < told.curves.size(); ++i)
+        told.digits.push_back(equationDigits(told, i));
+
     QStringList lines;
     if (plot.latestPress() && plot.pressBefore()) {
         for (const QString &change : changeSentences(*plot.pressBefore(), *plot.latestPress()))
@@ -186,14 +272,26 @@ QString describePlot(const PlottedCurves &plot)
     }
     if (!lines.isEmpty())
         lines << QString();
-    lines << (curves.size() == 1 ? u"1 curve on the plot."_s
-                                 : QString::number(curves.size()) + u" curves on the plot, in the order plotted."_s);
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        QStringList curve = curveLines(curves[i], equationDigits(curves, i));
-        curve.front().prepend(QString::number(i + 1) + u". "_s);
+    if (curves.size() == 1)
+        lines << u"1 curve on the plot."_s;
+    else if (before == 0)
+        lines << QString::number(curves.size()) + u" curves on the plot, in the order plotted."_s;
+    else
+        lines << QString::number(curves.size()) + u" curves on the plot, in the order plotted; the latest "_s
+                     + QString::number(told.curves.size()) + u" told in full."_s
+              << plottedBefore(std::span(curves).first(before));
+    for (std::size_t i = 0; i < told.curves.size(); ++i) {
+        QStringList curve = curveLines(told.curves[i], *told.words[i], told.digits[i]);
+        curve.front().prepend(QString::number(before + i + 1) + u". "_s);
         lines << QString() << curve;
     }
-    if (curves.size() > 1)
-        lines << QString() << meetingLines(curves);
+    if (told.curves.size() > 1) {
+        lines << QString() << meetingLines(told, before, [&](std::size_t i, std::size_t j) -> const CurveMeeting & {
+            return kept(m_meetings, meetingsKept, std::pair(keys[i], keys[j]),
+                        [&] { return whereCurvesMeet(told.curves[i].curve, told.curves[j].curve); });
+        });
+    }
+    m_curves = std::move(curvesKept);
+    m_meetings = std::move(meetingsKept);
     return lines.join(u'\n');
 }

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "curves/core/CurveFeatures.h"
+#include "curves/core/CurveMeetings.h"
 #include "curves/core/PlottedCurves.h"
 #include "words/core/WrittenEquation.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <map>
 
 // The plot in words, for a learner who cannot see it and for a teacher's
 // worksheet. Numbers, points and equations are written as WrittenEquation.h
@@ -20,10 +27,39 @@ QString plottedSentence(const PlottedCurve &curve);
 // hyperbola: x²/1² - y²/2² = 1. Opens left and right. ..."
 QString describeCurve(const PlottedCurve &curve);
 
+// How many curves the plot's description tells in full, the latest plotted:
+// ten curves make 45 pairs to say where they meet, as much as a learner can
+// follow, and the words of a press then cost the same on a plot of ten
+// curves as on one of a thousand.
+constexpr std::size_t kCurvesInFull = 10;
+
 // Everything on the plot, one sentence a line: first what the last press
 // changed, when it plotted the equation of the press before with other
 // numbers (one sentence per parameter); then every curve since the last
 // "Clear Plot" in the order plotted, with its colour, its equation and its
 // features; then where the curves meet on the grid. "Nothing plotted" when
-// the plot is empty.
+// the plot is empty. On a plot of more than kCurvesInFull curves, those
+// before the latest kCurvesInFull are counted by family in one sentence,
+// and only the latest are told in full, with where they meet each other.
 QString describePlot(const PlottedCurves &curves);
+
+// describePlot for a plot that changes one press at a time: the features of
+// each curve told in full, and where each pair of them meets, are worked out
+// once, when the curve arrives, and kept while it is told in full; a press
+// works out only the new curve's, an erased part only its sentence.
+class PlotDescriber {
+public:
+    QString describe(const PlottedCurves &plot);
+
+    // A curve to the last bit: its family and its numbers.
+    using CurveKey = std::array<std::uint64_t, 5>;
+    struct CurveWords {
+        CurveFeatures features;
+        QStringList sentences; // featureSentences
+        QString equation;      // writtenEquation with 6 digits
+    };
+
+private:
+    std::map<CurveKey, CurveWords> m_curves;
+    std::map<std::pair<CurveKey, CurveKey>, CurveMeeting> m_meetings;
+};
