@@ -262,10 +262,10 @@ void TestTactileLayout::curvesAreCutToTheGrid()
 void TestTactileLayout::keyWrapsALongEquation()
 {
     const std::optional<TactileLayout> layout =
-        TactileLayout::make(Paper::A4, std::vector{plotted(line(123456789.123, -987654321.987))});
+        TactileLayout::make(Paper::A4, std::vector{plotted(parabola(1.23456, -5.55555, 4.44444))});
     QVERIFY(layout);
     const TactileKeyEntry &entry = layout->pages().front().key.front();
-    QCOMPARE(entry.lines.front().print, u"y = 123456789.12x - 987654321.99"_s);
+    QCOMPARE(entry.lines.front().print, u"y = 1.23456(x + 5.55555)² + 4.44444"_s);
     QVERIFY(entry.lines.size() >= 2);
     QCOMPARE(keyText(entry), entry.lines.front().print);
     for (std::size_t i = 1; i < entry.lines.size(); ++i)
