@@ -3,9 +3,9 @@
 
 #include "curves/core/PlottedCurves.h"
 #include "plot/frmPlot2.h"
-#include "words/core/LivePlotDescription.h"
 #include "plot/frmPlotDescription.h"
 #include "plot/PlotContextMenu.h"
+#include "words/core/LivePlotDescription.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -35,7 +35,7 @@ QAccessibleInterface *accessibleNamed(QWidget *window, const QString &name)
     return nullptr;
 }
 
-const QString kNothingPlotted = u"Nothing plotted"_s;
+const QString kSaidOfNothing = u"Nothing plotted"_s;
 
 } // namespace
 
@@ -149,7 +149,7 @@ void TestDescribePlot::plotAreaIsDescribed()
     QFETCH(QString, button);
     QFETCH(QStringList, lines);
 
-    QCOMPARE(plotArea(), kNothingPlotted);
+    QCOMPARE(plotArea(), kSaidOfNothing);
     click(qPrintable(equation));
     click(qPrintable(color));
     for (qsizetype i = 0; i + 1 < boxes.size(); i += 2)
@@ -195,7 +195,7 @@ void TestDescribePlot::curvesPileUpUntilClearPlot()
     QCOMPARE(plot()->plotted().curves().size(), 2u);
 
     click("cmdClear");
-    QCOMPARE(plotArea(), kNothingPlotted);
+    QCOMPARE(plotArea(), kSaidOfNothing);
     QVERIFY(plot()->plotted().empty());
 }
 
@@ -300,7 +300,7 @@ void TestDescribePlot::windowRules()
 void TestDescribePlot::followsThePlot()
 {
     describePlot();
-    QCOMPARE(shown(), kNothingPlotted);
+    QCOMPARE(shown(), kSaidOfNothing);
     click("Command2");
     QVERIFY(shown().contains(u"1. Black line: y = x"_s));
     click("Option2");
@@ -308,12 +308,12 @@ void TestDescribePlot::followsThePlot()
     QVERIFY(shown().startsWith(u"2 curves on the plot, in the order plotted."_s));
     QCOMPARE(shown(), plotArea());
     click("cmdClear");
-    QCOMPARE(shown(), kNothingPlotted);
+    QCOMPARE(shown(), kSaidOfNothing);
     click("Command4");
     QVERIFY(shown().contains(u"1. Black circle: x² + y² = 1²"_s));
     m_frame->windows().close(Form::Plot);
     settle();
-    QCOMPARE(shown(), kNothingPlotted);
+    QCOMPARE(shown(), kSaidOfNothing);
 }
 
 void TestDescribePlot::followsAReopenedPlotWindow()
@@ -323,7 +323,7 @@ void TestDescribePlot::followsAReopenedPlotWindow()
     m_frame->windows().close(Form::Plot);
     settle();
     m_frame->windows().open(Form::Plot);
-    QCOMPARE(shown(), kNothingPlotted);
+    QCOMPARE(shown(), kSaidOfNothing);
     click("Option3");
     click("Command7");
     QVERIFY(shown().contains(u"1. Black ellipse: x²/1² + y²/2² = 1"_s));
