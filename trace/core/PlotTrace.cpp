@@ -6,6 +6,7 @@
 #include "platform/core/Twips.h"
 #include "words/core/CurveNames.h"
 #include "words/core/FeatureWords.h"
+#include "words/core/PlotDescription.h"
 #include "words/core/WrittenEquation.h"
 
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -57,25 +59,45 @@ bool samePoint(QPointF a, QPointF b)
     return std::abs(a.x() - b.x()) <= kOnePixel && std::abs(a.y() - b.y()) <= kOnePixel;
 }
 
+// In order of x, then branch: the order Ctrl+Right walks them.
+void sortStops(std::vector<PointOfInterest> &stops)
+{
+    std::ranges::stable_sort(stops, [](const PointOfInterest &a, const PointOfInterest &b) {
+        return std::pair(a.point.x(), a.branch) < std::pair(b.point.x(), b.branch);
+    });
+}
+
 } // namespace
 
-PlotTrace::PlotTrace(const PlottedCurves &plotted)
+PlotTrace::PlotTrace(const PlottedCurves &plotted) : m_plotted(plotted.curves())
 {
-    const std::vector<PlottedCurve> &curves = plotted.curves();
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        const PlottedCurve &curve = curves[i];
-        CurveTrace trace{&curve, plottedCurveName(curves, i), {}, pointsOfInterest(curve.curve)};
-        for (Polyline &points : sampledBranches(curve.points))
-            trace.branches.push_back({std::move(points), true});
-        trace.branches.resize(hasHalves(curve.curve.equation) ? 2 : 1);
-        // With a and b of opposite signs, the first point of an x is the lower one.
-        if (trace.branches.size() == 2 && !trace.branches[0].points.empty() && !trace.branches[1].points.empty())
-            trace.branches[0].upper = trace.branches[0].points.front().y() >= trace.branches[1].points.front().y();
-        if (trace.branches.size() == 2)
-            trace.branches[1].upper = !trace.branches[0].upper;
-        m_curves.push_back(std::move(trace));
-    }
+    // Each curve's branches, name and stops are read when the trace first
+    // needs them: a press on a plot of a thousand curves reads no more than
+    // on a plot of ten.
+    for (const PlottedCurve &curve : m_plotted)
+        m_curves.push_back({&curve, {}, {}, {}, false});
     addMeetings();
+}
+
+const PlotTrace::CurveTrace &PlotTrace::curveAt(int index) const
+{
+    CurveTrace &trace = m_curves[std::size_t(index)];
+    if (trace.built)
+        return trace;
+    const PlottedCurve &curve = *trace.plotted;
+    trace.name = plottedCurveName(m_plotted, std::size_t(index));
+    trace.stops = pointsOfInterest(curve.curve);
+    sortStops(trace.stops);
+    for (Polyline &points : sampledBranches(curve.points))
+        trace.branches.push_back({std::move(points), true});
+    trace.branches.resize(hasHalves(curve.curve.equation) ? 2 : 1);
+    // With a and b of opposite signs, the first point of an x is the lower one.
+    if (trace.branches.size() == 2 && !trace.branches[0].points.empty() && !trace.branches[1].points.empty())
+        trace.branches[0].upper = trace.branches[0].points.front().y() >= trace.branches[1].points.front().y();
+    if (trace.branches.size() == 2)
+        trace.branches[1].upper = !trace.branches[0].upper;
+    trace.built = true;
+    return trace;
 }
 
 void PlotTrace::addMeetings()
@@ -84,7 +106,7 @@ void PlotTrace::addMeetings()
     const auto branchNear = [this](int curve, QPointF point) {
         int nearestBranch = 0;
         double nearest = std::numeric_limits<double>::infinity();
-        const std::vector<Branch> &branches = m_curves[curve].branches;
+        const std::vector<Branch> &branches = curveAt(curve).branches;
         for (int branch = 0; branch < int(branches.size()); ++branch) {
             for (const QPointF sample : branches[branch].points) {
                 const QPointF offset = sample - point;
@@ -97,8 +119,9 @@ void PlotTrace::addMeetings()
         return nearestBranch;
     };
     const auto addStop = [&](int curve, int other, QPointF point) {
-        std::vector<PointOfInterest> &stops = m_curves[curve].stops;
-        const QString name = u"meets the "_s + m_curves[other].name;
+        curveAt(curve);
+        std::vector<PointOfInterest> &stops = m_curves[std::size_t(curve)].stops;
+        const QString name = u"meets the "_s + curveAt(other).name;
         const int branch = branchNear(curve, point);
         const auto same = std::ranges::find_if(stops, [&](const PointOfInterest &stop) {
             return stop.branch == branch && samePoint(stop.point, point);
@@ -108,7 +131,11 @@ void PlotTrace::addMeetings()
         else
             stops.push_back({name, point, branch});
     };
-    for (int first = 0; first < int(m_curves.size()); ++first) {
+    // The meetings of the curves the plot's description tells in full, the
+    // latest ones: on a plot of a thousand curves, every pair would be half
+    // a million searches at each press.
+    const int told = int(m_curves.size() - std::min(m_curves.size(), kCurvesInFull));
+    for (int first = told; first < int(m_curves.size()); ++first) {
         for (int second = first + 1; second < int(m_curves.size()); ++second) {
             const CurveMeeting meeting =
                 whereCurvesMeet(m_curves[first].plotted->curve, m_curves[second].plotted->curve);
@@ -121,28 +148,25 @@ void PlotTrace::addMeetings()
             }
         }
     }
-    for (CurveTrace &trace : m_curves) {
-        std::ranges::stable_sort(trace.stops, [](const PointOfInterest &a, const PointOfInterest &b) {
-            return std::pair(a.point.x(), a.branch) < std::pair(b.point.x(), b.branch);
-        });
-    }
+    for (CurveTrace &trace : m_curves | std::views::drop(told))
+        sortStops(trace.stops);
     std::ranges::sort(m_meetings, {}, [](const Meeting &meeting) {
         return std::pair(meeting.point.x(), meeting.point.y());
     });
 }
 
-const PlottedCurve &PlotTrace::curve() const { return *m_curves[m_curve].plotted; }
+const PlottedCurve &PlotTrace::curve() const { return *curveAt(m_curve).plotted; }
 
 std::optional<TraceStep> PlotTrace::start()
 {
     for (int curve = int(m_curves.size()) - 1; curve >= 0; --curve) {
         m_curve = -1;
-        if (!m_curves[curve].stops.empty())
+        if (!curveAt(curve).stops.empty())
             return landOnStop(curve, 0);
         // Its point farthest to the left; of two halves there, the upper one.
         std::optional<std::pair<int, std::size_t>> first;
         double firstX = std::numeric_limits<double>::infinity();
-        const std::vector<Branch> &branches = m_curves[curve].branches;
+        const std::vector<Branch> &branches = curveAt(curve).branches;
         for (int branch = 0; branch < int(branches.size()); ++branch) {
             const Polyline &points = branches[branch].points;
             const auto onGrid = std::ranges::find_if(points, isOnGrid);
@@ -164,8 +188,8 @@ std::optional<TraceStep> PlotTrace::placeNear(QPointF windowPixel, double reachP
     std::optional<std::tuple<int, int, std::size_t>> nearest;
     double best = reachPixels * reachPixels;
     for (int curve = 0; curve < int(m_curves.size()); ++curve) {
-        for (int branch = 0; branch < int(m_curves[curve].branches.size()); ++branch) {
-            const Polyline &points = m_curves[curve].branches[branch].points;
+        for (int branch = 0; branch < int(curveAt(curve).branches.size()); ++branch) {
+            const Polyline &points = curveAt(curve).branches[branch].points;
             for (std::size_t i = 0; i < points.size(); ++i) {
                 if (!isOnGrid(points[i]))
                     continue;
@@ -250,7 +274,7 @@ TraceStep PlotTrace::stepAlong(int direction, double distance)
 
 TraceStep PlotTrace::jumpToStop(int direction)
 {
-    const std::vector<PointOfInterest> &stops = m_curves[m_curve].stops;
+    const std::vector<PointOfInterest> &stops = curveAt(m_curve).stops;
     std::optional<std::size_t> next;
     if (m_stop) {
         if (*m_stop + direction < stops.size())
@@ -291,7 +315,7 @@ TraceStep PlotTrace::jumpToMeeting(int direction)
         return {u"end"_s, m_point, false};
     // On the curve the trace is on, when it is one of the two.
     const int curve = found->second == m_curve ? m_curve : found->first;
-    const std::vector<PointOfInterest> &stops = m_curves[curve].stops;
+    const std::vector<PointOfInterest> &stops = curveAt(curve).stops;
     const auto stop = std::ranges::find_if(
         stops, [&](const PointOfInterest &stop) { return samePoint(stop.point, found->point); });
     return landOnStop(curve, std::size_t(stop - stops.begin()));
@@ -305,10 +329,10 @@ TraceStep PlotTrace::goVertically(int direction)
     std::optional<std::tuple<int, int, std::size_t>> best;
     double bestDx = std::numeric_limits<double>::infinity(), bestDy = bestDx;
     for (int curve = 0; curve < int(m_curves.size()); ++curve) {
-        for (int branch = 0; branch < int(m_curves[curve].branches.size()); ++branch) {
+        for (int branch = 0; branch < int(curveAt(curve).branches.size()); ++branch) {
             if (curve == m_curve && branch == m_branch)
                 continue;
-            const Polyline &points = m_curves[curve].branches[branch].points;
+            const Polyline &points = curveAt(curve).branches[branch].points;
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const double dy = direction * (points[i].y() - m_point.y());
                 if (dy <= kOnePixel / 2 || !isOnGrid(points[i]))
@@ -332,8 +356,8 @@ TraceStep PlotTrace::goVertically(int direction)
 
 TraceStep PlotTrace::land(int curve, int branch, std::size_t index, bool gap)
 {
-    m_point = m_curves[curve].branches[branch].points[index];
-    const std::vector<PointOfInterest> &stops = m_curves[curve].stops;
+    m_point = curveAt(curve).branches[branch].points[index];
+    const std::vector<PointOfInterest> &stops = curveAt(curve).stops;
     const auto stop = std::ranges::find_if(stops, [&](const PointOfInterest &stop) {
         return stop.branch == branch && samePoint(stop.point, m_point);
     });
@@ -347,7 +371,7 @@ TraceStep PlotTrace::land(int curve, int branch, std::size_t index, bool gap)
 
 TraceStep PlotTrace::landOnStop(int curve, std::size_t stop)
 {
-    const PointOfInterest &landing = m_curves[curve].stops[stop];
+    const PointOfInterest &landing = curveAt(curve).stops[stop];
     m_point = landing.point;
     m_stop = stop;
     return arrive(curve, landing.branch, false);
@@ -371,14 +395,14 @@ QString PlotTrace::words(bool gap, bool sayCurve) const
     if (sayCurve)
         parts << curveAndBranch();
     if (m_stop)
-        parts << m_curves[m_curve].stops[*m_stop].name;
+        parts << curveAt(m_curve).stops[*m_stop].name;
     parts << u"x %1, y %2"_s.arg(writtenNumber(m_point.x()), writtenNumber(m_point.y()));
     return parts.join(u", ");
 }
 
 QString PlotTrace::curveAndBranch() const
 {
-    const CurveTrace &trace = m_curves[m_curve];
+    const CurveTrace &trace = curveAt(m_curve);
     QString text = trace.name;
     // A hyperbola of this family opens left and right, around x = h.
     if (trace.plotted->curve.equation == Equation::Hyperbola)

@@ -68,7 +68,7 @@ public:
     // The curve the placed trace is on.
     const PlottedCurve &curve() const;
     // Its name as the trace says it: "black parabola 2".
-    const QString &curveName() const { return m_curves[m_curve].name; }
+    const QString &curveName() const { return curveAt(m_curve).name; }
 
 private:
     struct Branch {
@@ -82,6 +82,7 @@ private:
         // Its points of interest and where it meets the other curves, in
         // order of x (then branch): the stops of Ctrl+Right and Ctrl+Left.
         std::vector<PointOfInterest> stops;
+        bool built; // the name, branches and stops read yet
     };
     // Where two curves meet on the grid, in order of x, then y.
     struct Meeting {
@@ -89,7 +90,9 @@ private:
         int first, second; // the curves
     };
 
-    const Branch &branch() const { return m_curves[m_curve].branches[m_branch]; }
+    // The curve, its name, branches and stops read when first asked for.
+    const CurveTrace &curveAt(int index) const;
+    const Branch &branch() const { return curveAt(m_curve).branches[m_branch]; }
     TraceStep stepAlong(int direction, double distance);
     TraceStep jumpToStop(int direction);
     TraceStep jumpToMeeting(int direction);
@@ -104,7 +107,8 @@ private:
     // "black ellipse, upper half", "red hyperbola, left branch, lower half".
     QString curveAndBranch() const;
 
-    std::vector<CurveTrace> m_curves;
+    const std::vector<PlottedCurve> &m_plotted;
+    mutable std::vector<CurveTrace> m_curves;
     std::vector<Meeting> m_meetings;
     int m_curve = -1;
     int m_branch = 0;
