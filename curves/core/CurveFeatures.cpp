@@ -267,7 +267,7 @@ private:
                 cuts.insert(cuts.end(), xs.begin(), xs.end());
             }
             std::ranges::sort(cuts);
-            cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
+            cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
             findGridTouches(piece, cuts);
             bool inRun = false;
             double runStart = 0;

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -148,8 +147,8 @@ void PlotTrace::addMeetings()
             }
         }
     }
-    for (CurveTrace &trace : m_curves | std::views::drop(told))
-        sortStops(trace.stops);
+    for (std::size_t curve = std::size_t(told); curve < m_curves.size(); ++curve)
+        sortStops(m_curves[curve].stops);
     std::ranges::sort(m_meetings, {}, [](const Meeting &meeting) {
         return std::pair(meeting.point.x(), meeting.point.y());
     });
