@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (const std::optional<TraceStep> near = trace.placeNear(pixel, 10))
                 check(*near);
         } else if (trace.isPlaced()) {
-            check(trace.move(TraceMove(move)));
+            check(trace.step(TraceMove(move)));
         }
     }
     if (trace.isPlaced())
