@@ -18,6 +18,7 @@ expected=(
     "./usr/bin/kurvex -> ../lib/kurvex/kurvex"
     ./usr/lib/kurvex/kurvex
     ./usr/lib/kurvex/kurvex-sound.so
+    ./usr/lib/kurvex/kurvex-taggedpdf.so
     ./usr/lib/kurvex/agree.dat
     ./usr/lib/kurvex/installed
     ./usr/lib/kurvex/license.txt

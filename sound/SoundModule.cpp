@@ -1,17 +1,12 @@
 #include "sound/SoundModule.h"
 
-#include <QDir>
-#include <QLibrary>
+#include "platform/LoadableModule.h"
 
 std::unique_ptr<SoundOutput> loadSoundOutput(const QString &folder, QString &failure)
 {
-    // The library stays loaded when `module` goes: the outputs it made run
-    // its code until the program ends.
-    QLibrary module(QDir(folder).filePath(kSoundModuleFileName));
-    const auto make = reinterpret_cast<MakeSoundOutput>(module.resolve(kMakeSoundOutputSymbol));
-    if (!make) {
-        failure = module.errorString();
+    const auto make =
+        reinterpret_cast<MakeSoundOutput>(moduleFunction(folder, kSoundModuleFileName, kMakeSoundOutputSymbol, failure));
+    if (!make)
         return nullptr;
-    }
     return std::unique_ptr<SoundOutput>(make());
 }

@@ -6,11 +6,10 @@
 
 #include <memory>
 
-// The desktop's sound device (AudioSinkOutput.h) is built as a module of its
-// own, because Qt Multimedia brings a dozen libraries with it, the network
-// ones among them, that a start-up or a plot never needs. The program loads
-// it at its first sound from beside its executable: the build folder, or
-// /usr/lib/kurvex/ once installed.
+// The desktop's sound device (AudioSinkOutput.h) is a module of its own
+// (platform/LoadableModule.h), loaded at the first sound: Qt Multimedia brings
+// a dozen libraries with it, the network ones among them, that a start-up or
+// a plot never needs.
 inline const QString kSoundModuleFileName = QStringLiteral("kurvex-sound.so");
 
 // The module's one entry point: a new output on the desktop's default sound
