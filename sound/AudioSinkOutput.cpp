@@ -5,6 +5,8 @@
 
 #include <QMediaDevices>
 
+#include <type_traits>
+
 AudioSinkOutput::AudioSinkOutput() = default;
 
 AudioSinkOutput::~AudioSinkOutput() = default;

@@ -11,6 +11,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <exception>
+#include <type_traits>
 
 namespace {
 
