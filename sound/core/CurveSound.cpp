@@ -26,6 +26,8 @@ constexpr double kMarkLevel = 0.25;
 // A tone fades in and out over 2 ms where its branch starts or stops, so it
 // adds no click of its own.
 constexpr double kFadePerFrame = 1.0 / (kSoundSampleRate * 2 / 1000);
+// Enough frames for a whole fade.
+constexpr int kFadeFrames = int(1 / kFadePerFrame) + 1;
 
 // The click: 3 ms of a 2.5 kHz tone under a smooth window.
 constexpr double kClickPitch = 2500.0;
@@ -295,8 +297,11 @@ std::array<double, kClickFrames> clickSamples()
 
 std::int16_t toSample(double value)
 {
-    // Rounded to the nearest step: the offset keeps the truncation on positive numbers.
-    return static_cast<std::int16_t>(static_cast<int>(std::clamp(value, -1.0, 1.0) * 32767.0 + 32768.5) - 32768);
+    // Rounded to the nearest step (the offset keeps the truncation on
+    // positive numbers), then held to full scale in whole numbers, which
+    // takes no branches.
+    const int step = static_cast<int>(value * 32767.0 + 32768.5) - 32768;
+    return static_cast<std::int16_t>(std::clamp(step, -32767, 32767));
 }
 
 // Left and right gains at equal power for a balance from -1 to +1: the
@@ -360,15 +365,32 @@ std::vector<std::int16_t> SynthesizeTone(const Tone &tone)
     const SineTable &sine = sineTable();
     const int frames = int(std::lround(tone.seconds * kSoundSampleRate));
     const double phaseStep = tone.pitch / kSoundSampleRate; // under a turn
+    const Pan pan = panAt(tone.balance);
+    std::vector<std::int16_t> samples(std::size_t(std::max(frames, 0)) * kSoundChannels);
     double phase = 0;
     Static noise;
-    return panned(frames, tone.balance, [&](int frame) {
+    const auto write = [&](int frame, double gain) {
         phase += phaseStep;
         if (phase >= 1)
             phase -= 1;
-        const double value = kToneLevel * sine(phase) + (tone.withStatic ? kStaticLevel * noise.at(frame) : 0.0);
-        return fadedInAndOut(frame, frames) * value;
-    });
+        double value = kToneLevel * sine(phase);
+        if (tone.withStatic)
+            value += kStaticLevel * noise.at(frame);
+        value *= gain;
+        samples[2 * std::size_t(frame)] = toSample(value * pan.left);
+        samples[2 * std::size_t(frame) + 1] = toSample(value * pan.right);
+    };
+    // Faded only at its ends: the gain is worked out there alone.
+    const int steadyFrom = std::min(kFadeFrames, frames);
+    const int steadyTo = std::max(frames - kFadeFrames, steadyFrom);
+    int frame = 0;
+    for (; frame < steadyFrom; ++frame)
+        write(frame, fadedInAndOut(frame, frames));
+    for (; frame < steadyTo; ++frame)
+        write(frame, 1.0);
+    for (; frame < frames; ++frame)
+        write(frame, fadedInAndOut(frame, frames));
+    return samples;
 }
 
 std::vector<std::int16_t> SynthesizeMark(double balance)
@@ -407,7 +429,6 @@ std::vector<std::int16_t> SynthesizeCurveSound(const std::vector<QPointF> &point
     // The frames of a piece, mixed before they are panned; a fade or a
     // branch leaving the grid is over within a piece of a fade's length.
     constexpr int kPieceFrames = 1024;
-    constexpr int kFadeFrames = int(1 / kFadePerFrame) + 1;
 
     std::vector<Voice> voices = voicesOf(points);
     Static noise;
