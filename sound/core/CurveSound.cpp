@@ -362,18 +362,22 @@ Tone toneAt(QPointF point)
 
 std::vector<std::int16_t> SynthesizeTone(const Tone &tone)
 {
-    const SineTable &sine = sineTable();
     const int frames = int(std::lround(tone.seconds * kSoundSampleRate));
-    const double phaseStep = tone.pitch / kSoundSampleRate; // under a turn
+    const double angleStep = 2 * std::numbers::pi * tone.pitch / kSoundSampleRate;
     const Pan pan = panAt(tone.balance);
     std::vector<std::int16_t> samples(std::size_t(std::max(frames, 0)) * kSoundChannels);
-    double phase = 0;
+    // One pitch throughout: each sine value follows from the two before it
+    // (sin(a + s) = 2 cos(s) sin(a) - sin(a - s)), a multiplication a frame,
+    // drifting by far less than a 16-bit step over a tone.
+    const double twiceCos = 2 * std::cos(angleStep);
+    double sineBefore = 0;
+    double sineNow = std::sin(angleStep);
     Static noise;
     const auto write = [&](int frame, double gain) {
-        phase += phaseStep;
-        if (phase >= 1)
-            phase -= 1;
-        double value = kToneLevel * sine(phase);
+        double value = kToneLevel * sineNow;
+        const double sineNext = twiceCos * sineNow - sineBefore;
+        sineBefore = sineNow;
+        sineNow = sineNext;
         if (tone.withStatic)
             value += kStaticLevel * noise.at(frame);
         value *= gain;
