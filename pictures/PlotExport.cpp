@@ -1,7 +1,7 @@
 #include "pictures/PlotExport.h"
 
 #include "pictures/PlotPicture.h"
-#include "pictures/core/TaggedPdf.h"
+#include "pictures/TaggedPdfModule.h"
 #include "platform/core/FileReplacement.h"
 
 #include <QBuffer>
@@ -108,9 +108,10 @@ std::optional<QString> printToFile(const PlotPicture &picture, QPrinter &printer
         failure = cannotPrint;
     if (failure)
         return failure;
-    const std::optional<QByteArray> tagged = tagPagesAsFigures(bytes, picture.description());
+    QString notTagged;
+    const std::optional<QByteArray> tagged = tagPdfPagesAsFigures(bytes, picture.description(), notTagged);
     if (!tagged)
-        return cannotPrint;
+        return notTagged;
     if (const std::optional<QString> reason = replaceFileGivingReason(path, *tagged))
         return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), *reason);
     return std::nullopt;
@@ -140,9 +141,10 @@ std::optional<QString> savePlotPicture(const PlotPicture &picture, const QString
     if (failure)
         return failure;
     if (ending == u"pdf") {
-        const std::optional<QByteArray> tagged = tagPagesAsFigures(bytes, picture.description());
+        QString failure;
+        const std::optional<QByteArray> tagged = tagPdfPagesAsFigures(bytes, picture.description(), failure);
         if (!tagged)
-            return QStringLiteral("The PDF document could not be made.");
+            return failure;
         bytes = *tagged;
     }
     return replaceFileGivingReason(path, bytes);

@@ -1,6 +1,6 @@
 #include "pictures/TactilePicture.h"
 
-#include "pictures/core/TaggedPdf.h"
+#include "pictures/TaggedPdfModule.h"
 #include "platform/core/FileReplacement.h"
 #include "words/core/BrailleFile.h"
 #include "words/core/WrittenEquation.h"
@@ -362,9 +362,10 @@ std::optional<QString> saveTactilePicture(std::span<const PlottedCurve> curves, 
         file.open(QIODevice::WriteOnly);
         if (const std::optional<QString> failure = writeTactilePdf(*layout, title, file))
             return failure;
-        const std::optional<QByteArray> tagged = tagPagesAsFigures(bytes, description);
+        QString failure;
+        const std::optional<QByteArray> tagged = tagPdfPagesAsFigures(bytes, description, failure);
         if (!tagged)
-            return QStringLiteral("The PDF document could not be made.");
+            return failure;
         bytes = *tagged;
     }
     if (const std::error_code error = replaceFile(path, bytes))

@@ -6,7 +6,7 @@
 #include "plot/PlotDialogs.h"
 #include "sound/core/CurveSound.h"
 #include "sound/core/WavFile.h"
-#include "sound/SoundOutput.h"
+#include "sound/SoundModule.h"
 #include "words/core/SuggestedFileName.h"
 
 #include <QAction>
@@ -20,6 +20,20 @@ const QString kNothingPlottedMessage =
     QStringLiteral("Nothing has been plotted yet. Press a plot button first, then play or save its curve.");
 const QString kNoSoundDevice = QStringLiteral(
     "There is no sound device to play the curve on. \"Save Curve Sound As...\" writes the sound to a file instead.");
+
+// The sound module that plays on the desktop's device would not load (a
+// copy without it, or a library of Qt Multimedia missing); %1 says why.
+const QString kNoSoundModule = QStringLiteral(
+    "Kurvex cannot play sound: its sound module could not be loaded (%1). \"Save Curve Sound As...\" writes the "
+    "sound to a file instead.");
+
+// Where there is nothing to play on: every sound is refused.
+class NoSoundOutput : public SoundOutput {
+public:
+    bool start(const std::vector<std::int16_t> &) override { return false; }
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+};
 
 const QString kWavFilter = QStringLiteral("WAV sound (*.wav)");
 
@@ -57,18 +71,26 @@ void CurveSoundCommands::setDialogs(std::unique_ptr<PlotDialogs> dialogs) { m_di
 void CurveSoundCommands::setOutput(std::unique_ptr<SoundOutput> output)
 {
     m_output = std::move(output);
+    m_noSoundMessage = kNoSoundDevice;
     // A curve no sound server took is said as where there is no device; a
     // tone says nothing, as a message at each key would take the focus.
     m_output->whenUnheard([this] {
         if (m_curveStarted)
-            m_desktop.showMessage(QCoreApplication::applicationName(), kNoSoundDevice);
+            m_desktop.showMessage(QCoreApplication::applicationName(), m_noSoundMessage);
     });
 }
 
 SoundOutput &CurveSoundCommands::output()
 {
-    if (!m_output)
-        setOutput(std::make_unique<AudioSinkOutput>());
+    if (!m_output) {
+        QString failure;
+        if (std::unique_ptr<SoundOutput> loaded = loadSoundOutput(QCoreApplication::applicationDirPath(), failure)) {
+            setOutput(std::move(loaded));
+        } else {
+            setOutput(std::make_unique<NoSoundOutput>());
+            m_noSoundMessage = kNoSoundModule.arg(failure);
+        }
+    }
     return *m_output;
 }
 
@@ -95,7 +117,7 @@ void CurveSoundCommands::playCurve(const std::vector<QPointF> &points)
     }
     m_curveStarted = true;
     if (!output().start(SynthesizeCurveSound(points)))
-        m_desktop.showMessage(QCoreApplication::applicationName(), kNoSoundDevice);
+        m_desktop.showMessage(QCoreApplication::applicationName(), m_noSoundMessage);
 }
 
 void CurveSoundCommands::playTone(const Tone &tone, bool withMark)

@@ -60,7 +60,8 @@ private:
     // The latest press's curve; nullptr, after saying so, when no press
     // has plotted anything since the plot was last cleared.
     const PlottedCurve *pressedCurve();
-    // The device, made at the first sound.
+    // The device, made at the first sound: the desktop's, from the sound
+    // module, unless a test gave one.
     SoundOutput &output();
 
     QWidget *m_window;
@@ -70,4 +71,6 @@ private:
     std::unique_ptr<SoundOutput> m_output;
     // What the device plays or last played is a curve, not a tone.
     bool m_curveStarted = false;
+    // What a curve that cannot be heard says: no device, or no sound module.
+    QString m_noSoundMessage;
 };

@@ -31,24 +31,6 @@ QPointF dotCentre(QPointF point)
     return {std::floor(pixel.x() + 0.5) + 0.5, std::floor(pixel.y() + 0.5) + 0.5};
 }
 
-// The ring's box and the box of the coordinates beside it: above and to the
-// right, or turned back where the plot area ends.
-std::pair<QRectF, QRectF> markerBoxes(QPointF point)
-{
-    const QPointF centre = dotCentre(point);
-    const double reach = kRingRadius + kRingPen;
-    const QRectF ring(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
-    const QSizeF text = QFontMetricsF(markerFont()).size(Qt::TextSingleLine, writtenPoint(point));
-    QRectF label(QPointF(0, 0), text + QSizeF(2 * kLabelPadding, 2 * kLabelPadding));
-    const QRect area = PlotCanvas::plotArea();
-    label.moveBottomLeft(ring.topRight() + QPointF(kLabelGap, kLabelGap));
-    if (label.right() > area.right())
-        label.moveRight(ring.left() - kLabelGap);
-    if (label.top() < area.top())
-        label.moveTop(ring.bottom() - kLabelGap);
-    return {ring, label};
-}
-
 // The plot area as a screen reader meets it: a chart named "Plot", whose
 // description tells in short what is plotted (the explorer keeps it) and
 // whose text tells where the trace is.
@@ -100,7 +82,8 @@ private:
 
 } // namespace
 
-PlotCanvas::PlotCanvas(QWidget *window) : QWidget(window)
+PlotCanvas::PlotCanvas(QWidget *window)
+    : QWidget(window), m_markerFont(markerFont()), m_markerMetrics(m_markerFont)
 {
     setObjectName(QStringLiteral("plotCanvas"));
     // Clicks go to the window below, which hands those near a curve to the trace.
@@ -119,18 +102,36 @@ void PlotCanvas::erase(const QRect &area)
 
 void PlotCanvas::showTracePoint(QPointF point)
 {
-    if (m_tracePoint)
-        update(markerRect());
-    m_tracePoint = point;
-    update(markerRect());
+    if (m_marker)
+        update(m_marker->covered);
+    m_marker = markerAt(point);
+    update(m_marker->covered);
 }
 
-QRect PlotCanvas::markerRect() const
+// The ring's box and the box of the coordinates beside it: above and to the
+// right, or turned back where the plot area ends.
+PlotCanvas::Marker PlotCanvas::markerAt(QPointF point) const
 {
-    if (!m_tracePoint)
-        return {};
-    const auto [ring, label] = markerBoxes(*m_tracePoint);
-    return ring.united(label).toAlignedRect().adjusted(-1, -1, 1, 1);
+    Marker marker;
+    marker.point = point;
+    const QPointF centre = dotCentre(point);
+    const double reach = kRingRadius + kRingPen;
+    marker.ring = QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    const QString text = writtenPoint(point);
+    const QSizeF textSize = m_markerMetrics.size(Qt::TextSingleLine, text);
+    QRectF &label = marker.label;
+    label = QRectF(QPointF(0, 0), textSize + QSizeF(2 * kLabelPadding, 2 * kLabelPadding));
+    const QRect area = plotArea();
+    label.moveBottomLeft(marker.ring.topRight() + QPointF(kLabelGap, kLabelGap));
+    if (label.right() > area.right())
+        label.moveRight(marker.ring.left() - kLabelGap);
+    if (label.top() < area.top())
+        label.moveTop(marker.ring.bottom() - kLabelGap);
+    marker.text = QStaticText(text);
+    marker.text.setTextFormat(Qt::PlainText);
+    marker.text.prepare(QTransform(), m_markerFont);
+    marker.covered = marker.ring.united(label).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return marker;
 }
 
 void PlotCanvas::paintEvent(QPaintEvent *event)
@@ -142,29 +143,37 @@ void PlotCanvas::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     // A frame of the highlight colour along the area's edge, in the margin
-    // around the grid; like the marker it covers plotted dots, never erases them.
-    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
-    painter.drawRect(QRectF(plotArea()).adjusted(kFocusFrameWidth / 2.0, kFocusFrameWidth / 2.0,
-                                                 -kFocusFrameWidth / 2.0, -kFocusFrameWidth / 2.0));
-    if (m_tracePoint)
+    // around the grid; like the marker it covers plotted dots, never erases
+    // them. Drawn only where asked: a marker's move repaints less.
+    const QRect frame = plotArea();
+    const int inside = kFocusFrameWidth;
+    if (!event->region().subtracted(frame.adjusted(inside, inside, -inside, -inside)).isEmpty()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth));
+        painter.drawRect(QRectF(frame).adjusted(kFocusFrameWidth / 2.0, kFocusFrameWidth / 2.0,
+                                                -kFocusFrameWidth / 2.0, -kFocusFrameWidth / 2.0));
+    }
+    if (m_marker && event->region().intersects(m_marker->covered))
         paintMarker(painter);
 }
 
 void PlotCanvas::paintMarker(QPainter &painter) const
 {
-    const auto [ring, label] = markerBoxes(*m_tracePoint);
     const QColor highlight = palette().color(QPalette::Highlight);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(highlight, kRingPen));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(ring.center(), kRingRadius, kRingRadius);
-    // The coordinates on a face of their own, so that they read over any curve.
+    painter.drawEllipse(m_marker->ring.center(), kRingRadius, kRingRadius);
+    // The coordinates on a face of their own, so that they read over any
+    // curve; a rectangle is drawn crisp, without the smoothing a ring needs.
+    const QRectF &label = m_marker->label;
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(highlight, 1));
     painter.setBrush(palette().color(QPalette::Base));
     painter.drawRect(label.adjusted(0.5, 0.5, -0.5, -0.5));
     painter.setPen(palette().color(QPalette::Text));
-    painter.setFont(markerFont());
-    painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, writtenPoint(*m_tracePoint));
+    painter.setFont(m_markerFont);
+    const QSizeF text = m_marker->text.size();
+    painter.drawStaticText(label.center() - QPointF(text.width() / 2, text.height() / 2), m_marker->text);
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent *)
@@ -186,7 +195,10 @@ void PlotCanvas::updateFocusMarks()
 {
     const QRect area = plotArea();
     const int inside = kFocusFrameWidth;
-    update(QRegion(area).subtracted(area.adjusted(inside, inside, -inside, -inside)) | markerRect());
+    QRegion marks = QRegion(area).subtracted(area.adjusted(inside, inside, -inside, -inside));
+    if (m_marker)
+        marks += m_marker->covered;
+    update(marks);
 }
 
 QAccessibleInterface *accessiblePlotCanvas(const QString &className, QObject *object)

@@ -2,7 +2,10 @@
 
 #include "plot/PlotLayer.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPointF>
+#include <QStaticText>
 #include <QWidget>
 
 #include <optional>
@@ -30,7 +33,7 @@ public:
     // The trace point, in plot units: a ring with its coordinates beside
     // it, over the plotted dots, shown while the plot area has the focus.
     void showTracePoint(QPointF point);
-    std::optional<QPointF> tracePoint() const { return m_tracePoint; }
+    std::optional<QPointF> tracePoint() const { return m_marker ? std::optional(m_marker->point) : std::nullopt; }
     // Where the trace is: the plot area's text for assistive technology,
     // and the caret in it a braille display shows.
     void setTraceText(const QString &text, int caret)
@@ -48,14 +51,24 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // Where the trace marker and its coordinates are painted, in window pixels.
-    QRect markerRect() const;
+    // The trace marker as shown, worked out once as it moves: a step then
+    // repaints no more than the marker covers where it was and where it is.
+    struct Marker {
+        QPointF point;
+        QRectF ring;  // in window pixels
+        QRectF label; // the coordinates' box
+        QStaticText text;
+        QRect covered; // all that painting it touches
+    };
+    Marker markerAt(QPointF point) const;
     // Repaints what shows only while the plot area has the focus.
     void updateFocusMarks();
     void paintMarker(QPainter &painter) const;
 
     PlotLayer m_layer;
-    std::optional<QPointF> m_tracePoint;
+    const QFont m_markerFont;
+    const QFontMetricsF m_markerMetrics;
+    std::optional<Marker> m_marker;
     QString m_traceText;
     int m_traceCaret = 0;
 };

@@ -17,6 +17,8 @@ sizes=(16 22 24 32 48 64 128 256)
 expected=(
     "./usr/bin/kurvex -> ../lib/kurvex/kurvex"
     ./usr/lib/kurvex/kurvex
+    ./usr/lib/kurvex/kurvex-sound.so
+    ./usr/lib/kurvex/kurvex-taggedpdf.so
     ./usr/lib/kurvex/agree.dat
     ./usr/lib/kurvex/installed
     ./usr/lib/kurvex/license.txt

@@ -2,13 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
-class SoundThread;
-
 // Where the curve's sound is played: 16-bit samples, left and right
-// interleaved, at the curve sound's rate. Tests put a recording one in.
+// interleaved, at the curve sound's rate. The desktop's own device is in the
+// sound module (SoundModule.h); tests put a recording one in.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
@@ -33,22 +31,4 @@ protected:
 
 private:
     std::function<void()> m_unheard;
-};
-
-// The desktop's default sound device, through Qt Multimedia, fed by a
-// thread of its own. Nothing of it is touched before the first sound, so a
-// window that never plays one pays nothing for it. A sound server that went
-// away and came back, or a device that changed, is found again at the next
-// sound.
-class AudioSinkOutput : public SoundOutput {
-public:
-    AudioSinkOutput();
-    ~AudioSinkOutput() override;
-
-    bool start(const std::vector<std::int16_t> &samples) override;
-    void stop() override;
-    bool isPlaying() const override;
-
-private:
-    std::unique_ptr<SoundThread> m_thread; // made at the first sound
 };

@@ -2,6 +2,7 @@
 #include "SoundFakes.h"
 #include "WindowFixtures.h"
 
+#include "curves/core/PlotModel.h"
 #include "curves/core/PlottedCurves.h"
 #include "curves/core/PointFile.h"
 #include "curves/core/Sampling.h"
@@ -12,7 +13,7 @@
 #include "plot/PlotCanvas.h"
 #include "sound/core/CurveSound.h"
 #include "sound/core/WavFile.h"
-#include "sound/SoundOutput.h"
+#include "sound/SoundModule.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -57,6 +58,7 @@ private slots:
     void nothingPlottedYet();
     void noSoundDevice();
     void noSoundDeviceOnThisMachine();
+    void noSoundModule();
     void soundServerGoneMidSound_data();
     void soundServerGoneMidSound();
     void saveCurveSound();
@@ -343,7 +345,10 @@ void TestCurveSoundCommands::noSoundDevice()
 // one message, however often it is asked.
 void TestCurveSoundCommands::noSoundDeviceOnThisMachine()
 {
-    auto device = std::make_unique<AudioSinkOutput>();
+    // Loaded as the program loads it, from the folder it is built into.
+    QString failure;
+    std::unique_ptr<SoundOutput> device = loadSoundOutput(QStringLiteral(KURVEX_MODULE_DIR), failure);
+    QVERIFY2(device, qPrintable(failure));
     const SoundOutput &output = *device;
     sound().setOutput(std::move(device));
     click("Command2");
@@ -353,6 +358,33 @@ void TestCurveSoundCommands::noSoundDeviceOnThisMachine()
                             "writes the sound to a file instead."_s;
     QCOMPARE(m_folder->desktop.messages, (QStringList{message, message}));
     QVERIFY(!output.isPlaying());
+}
+
+// A copy without its sound module, as this test's own folder is: the curve
+// says so each time it is asked, a tone says nothing, and Save still works.
+void TestCurveSoundCommands::noSoundModule()
+{
+    QVERIFY(!QFileInfo::exists(QDir(QCoreApplication::applicationDirPath()).filePath(kSoundModuleFileName)));
+    QWidget window;
+    PlotModel model;
+    CurveSoundCommands commands(&window, model, m_folder->desktop);
+    commands.playTone(toneAt({1, 1}), true);
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+    commands.playCurve({{-1, 1}, {0, 0}, {1, 1}});
+    commands.playCurve({{-1, 1}, {0, 0}, {1, 1}});
+    QCOMPARE(m_folder->desktop.messages.size(), 2);
+    for (const QString &message : std::as_const(m_folder->desktop.messages)) {
+        QVERIFY2(message.startsWith(u"Kurvex: Kurvex cannot play sound: its sound module could not be loaded ("_s),
+                 qPrintable(message));
+        QVERIFY2(message.contains(kSoundModuleFileName), qPrintable(message));
+        QVERIFY(message.endsWith(u"). \"Save Curve Sound As...\" writes the sound to a file instead."_s));
+    }
+    m_folder->desktop.messages.clear();
+    click("Command2");
+    m_dialogs->savePath = m_folder->path(u"line.wav"_s);
+    chooseSaveCurveSound();
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+    QCOMPARE(m_folder->read(u"line.wav"_s).size(), 44 + kSoundFrames * 4);
 }
 
 void TestCurveSoundCommands::soundServerGoneMidSound_data()

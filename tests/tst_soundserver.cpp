@@ -8,7 +8,7 @@
 #include "plot/CurveSoundCommands.h"
 #include "plot/PlotCanvas.h"
 #include "sound/core/CurveSound.h"
-#include "sound/SoundOutput.h"
+#include "sound/SoundModule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -223,6 +223,17 @@ void holdBusy(std::chrono::milliseconds duration)
     }
 }
 
+// The desktop's device from the sound module, loaded as the program loads
+// it, from the folder it is built into.
+std::unique_ptr<SoundOutput> desktopOutput()
+{
+    QString failure;
+    std::unique_ptr<SoundOutput> output = loadSoundOutput(QStringLiteral(KURVEX_MODULE_DIR), failure);
+    if (!output)
+        qFatal("%s", qPrintable(failure));
+    return output;
+}
+
 } // namespace
 
 class TestSoundServer : public QObject {
@@ -292,6 +303,7 @@ void TestSoundServer::init()
     m_folder = std::make_unique<AppFolder>();
     m_plot = showPlotWindow(m_folder->platform, m_windows);
     QVERIFY(m_plot);
+    sound().setOutput(desktopOutput());
     m_recorder = std::make_unique<Recorder>(m_source);
     QVERIFY2(m_recorder->started(), "parec records nothing");
 }
@@ -481,7 +493,8 @@ void TestSoundServer::traceKeysOnABusyMachine()
 void TestSoundServer::soundComesBackWithTheServer()
 {
     const Samples silence(2 * kSoundSampleRate / 10, 0);
-    AudioSinkOutput output;
+    const std::unique_ptr<SoundOutput> device = desktopOutput();
+    SoundOutput &output = *device;
     int unheard = 0;
     output.whenUnheard([&unheard] { ++unheard; });
     plotLevelLine();

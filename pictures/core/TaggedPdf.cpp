@@ -11,6 +11,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <exception>
+#include <type_traits>
 
 namespace {
 
@@ -76,3 +77,13 @@ std::optional<QByteArray> tagPagesAsFigures(const QByteArray &bytes, const QStri
         return std::nullopt;
     }
 }
+
+extern "C" Q_DECL_EXPORT bool kurvexTagPagesAsFigures(const QByteArray *pdf, const QString *alternateText,
+                                                      QByteArray *tagged)
+{
+    const std::optional<QByteArray> document = tagPagesAsFigures(*pdf, *alternateText);
+    if (document)
+        *tagged = *document;
+    return document.has_value();
+}
+static_assert(std::is_same_v<decltype(&kurvexTagPagesAsFigures), TagPagesAsFigures>);

@@ -13,3 +13,10 @@
 // text drawn on the pages (the legend, the numbers) stays real text inside
 // it. Nothing when the document cannot be read.
 std::optional<QByteArray> tagPagesAsFigures(const QByteArray &pdf, const QString &alternateText);
+
+// The function above is built into a module of its own, with qpdf and the
+// libraries qpdf brings, which the program loads at the first PDF document
+// it writes (pictures/TaggedPdfModule.h). This is the module's entry point:
+// true, with `tagged` set, where tagPagesAsFigures gives a document.
+inline constexpr char kTagPagesAsFiguresSymbol[] = "kurvexTagPagesAsFigures";
+using TagPagesAsFigures = bool (*)(const QByteArray *pdf, const QString *alternateText, QByteArray *tagged);

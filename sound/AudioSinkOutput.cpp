@@ -1,8 +1,11 @@
-#include "sound/SoundOutput.h"
+#include "sound/AudioSinkOutput.h"
 
+#include "sound/SoundModule.h"
 #include "sound/SoundThread.h"
 
 #include <QMediaDevices>
+
+#include <type_traits>
 
 AudioSinkOutput::AudioSinkOutput() = default;
 
@@ -28,3 +31,8 @@ void AudioSinkOutput::stop()
 }
 
 bool AudioSinkOutput::isPlaying() const { return m_thread && m_thread->isPlaying(); }
+
+// The module's entry point (kMakeSoundOutputSymbol), looked up by name
+// once the program has loaded the module.
+extern "C" Q_DECL_EXPORT SoundOutput *kurvexMakeSoundOutput() { return new AudioSinkOutput; }
+static_assert(std::is_same_v<decltype(&kurvexMakeSoundOutput), MakeSoundOutput>);

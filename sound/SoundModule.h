@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sound/SoundOutput.h"
+
+#include <QString>
+
+#include <memory>
+
+// The desktop's sound device (AudioSinkOutput.h) is a module of its own
+// (platform/LoadableModule.h), loaded at the first sound: Qt Multimedia brings
+// a dozen libraries with it, the network ones among them, that a start-up or
+// a plot never needs.
+inline const QString kSoundModuleFileName = QStringLiteral("kurvex-sound.so");
+
+// The module's one entry point: a new output on the desktop's default sound
+// device, which the caller owns.
+inline constexpr char kMakeSoundOutputSymbol[] = "kurvexMakeSoundOutput";
+using MakeSoundOutput = SoundOutput *(*)();
+
+// Loads the sound module from `folder`, once for the program's life, and
+// makes the desktop's sound device from it. Nothing when the module cannot
+// be loaded, and `failure` then says why.
+std::unique_ptr<SoundOutput> loadSoundOutput(const QString &folder, QString &failure);
