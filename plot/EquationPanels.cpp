@@ -136,34 +136,24 @@ EquationPanels::EquationPanels(QWidget *window) : m_window(window)
     Text18 = addBox(kConicPanels, {"Label34", "Y-Center (k)", 6480, 9720, 975, 255},
                     {"Text18", "0", 6480, 9960, 855, 360});
 
-    // What each box holds in its curve's equation, said after its caption.
-    const QString lineEquation = u"y = mx + b"_s;
-    describe(Text5, Equation::Line, u"m: the slope"_s, lineEquation);
-    describe(Text6, Equation::Line, u"b: the y-intercept"_s, lineEquation);
-    const QString circleEquation = u"(x - h)² + (y - k)² = r²"_s;
-    describe(Text7, Equation::Circle, u"h: the x of the centre"_s, circleEquation);
-    describe(Text8, Equation::Circle, u"k: the y of the centre"_s, circleEquation);
-    describe(Text9, Equation::Circle, u"r: the radius"_s, circleEquation);
-    const QString parabolaEquation = u"y = k(x - a)² + b"_s;
-    describe(Text10, Equation::Parabola, u"k: how steep it opens, upward when positive"_s, parabolaEquation);
-    describe(Text11, Equation::Parabola, u"a: the x of the vertex"_s, parabolaEquation);
-    describe(Text12, Equation::Parabola, u"b: the y of the vertex"_s, parabolaEquation);
-    const QString cubicEquation = u"y = a(x - h)³ + k"_s;
-    describe(Text19, Equation::Cubic, u"a: how steep it climbs, falling when negative"_s, cubicEquation);
-    describe(Text20, Equation::Cubic, u"h: the x of the inflection point"_s, cubicEquation);
-    describe(Text21, Equation::Cubic, u"k: the y of the inflection point"_s, cubicEquation);
-    // The ellipse and the hyperbola share their boxes, which say what they
-    // hold in the curve whose panel is shown.
-    const QString ellipseEquation = u"(x - h)²/a² + (y - k)²/b² = 1"_s;
-    describe(Text15, Equation::Ellipse, u"a: the half-axis along x"_s, ellipseEquation);
-    describe(Text16, Equation::Ellipse, u"b: the half-axis along y"_s, ellipseEquation);
-    describe(Text17, Equation::Ellipse, u"h: the x of the centre"_s, ellipseEquation);
-    describe(Text18, Equation::Ellipse, u"k: the y of the centre"_s, ellipseEquation);
-    const QString hyperbolaEquation = u"(x - h)²/a² - (y - k)²/b² = 1"_s;
-    describe(Text15, Equation::Hyperbola, u"a: the distance from the centre to each vertex"_s, hyperbolaEquation);
-    describe(Text16, Equation::Hyperbola, u"b: with a, the slopes of the asymptotes, ±b/a"_s, hyperbolaEquation);
-    describe(Text17, Equation::Hyperbola, u"h: the x of the centre"_s, hyperbolaEquation);
-    describe(Text18, Equation::Hyperbola, u"k: the y of the centre"_s, hyperbolaEquation);
+    // What each box holds in its curve's equation, said after its caption:
+    // "a: the x of the vertex, in y = k(x - a)² + b". The ellipse and the
+    // hyperbola share their boxes, which say what they hold in the curve
+    // whose panel is shown.
+    describeBoxes(Equation::Line, u"y = mx + b"_s, {u"the slope"_s, u"the y-intercept"_s});
+    describeBoxes(Equation::Circle, u"(x - h)² + (y - k)² = r²"_s,
+                  {u"the x of the centre"_s, u"the y of the centre"_s, u"the radius"_s});
+    describeBoxes(Equation::Parabola, u"y = k(x - a)² + b"_s,
+                  {u"how steep it opens, upward when positive"_s, u"the x of the vertex"_s, u"the y of the vertex"_s});
+    describeBoxes(Equation::Cubic, u"y = a(x - h)³ + k"_s,
+                  {u"how steep it climbs, falling when negative"_s, u"the x of the inflection point"_s,
+                   u"the y of the inflection point"_s});
+    describeBoxes(Equation::Ellipse, u"(x - h)²/a² + (y - k)²/b² = 1"_s,
+                  {u"the half-axis along x"_s, u"the half-axis along y"_s, u"the x of the centre"_s,
+                   u"the y of the centre"_s});
+    describeBoxes(Equation::Hyperbola, u"(x - h)²/a² - (y - k)²/b² = 1"_s,
+                  {u"the distance from the centre to each vertex"_s, u"with a, the slopes of the asymptotes, ±b/a"_s,
+                   u"the x of the centre"_s, u"the y of the centre"_s});
 
     // Belongs to no panel: always shown.
     cmdClear = addButton(0, {"cmdClear", "Clear Plot", 9840, 8280, 1335, 495});
@@ -236,9 +226,14 @@ QLineEdit *EquationPanels::addBox(Panels panels, const Placement &label, const P
     return edit;
 }
 
-void EquationPanels::describe(QLineEdit *box, Equation equation, const QString &holds, const QString &inEquation)
+void EquationPanels::describeBoxes(Equation equation, const QString &written, const QStringList &holds)
 {
-    m_descriptions.push_back({box, equation, holds + u", in "_s + inEquation});
+    const std::vector<QLineEdit *> parameterBoxes = boxes(equation);
+    const std::string_view letters = parameterLetters(equation);
+    Q_ASSERT(holds.size() == qsizetype(parameterBoxes.size()));
+    for (std::size_t i = 0; i < parameterBoxes.size(); ++i)
+        m_descriptions.push_back(
+            {parameterBoxes[i], equation, QLatin1Char(letters[i]) + u": "_s + holds[i] + u", in "_s + written});
 }
 
 void EquationPanels::pressPlotButton(Panels panels) const

@@ -3,6 +3,7 @@
 #include "curves/core/Curve.h"
 
 #include <QList>
+#include <QStringList>
 #include <QRect>
 #include <QString>
 
@@ -66,9 +67,11 @@ private:
     QRadioButton *addOption(Equation equation, const Placement &placement);
     QPushButton *addButton(Panels panels, const Placement &placement);
     QLineEdit *addBox(Panels panels, const Placement &label, const Placement &box);
-    // The box's accessible description while the equation's panel is shown:
-    // "a: the x of the vertex, in y = k(x - a)² + b".
-    void describe(QLineEdit *box, Equation equation, const QString &holds, const QString &inEquation);
+    // Gives each of the equation's boxes, in their order, the accessible
+    // description it has while the equation's panel is shown: its letter,
+    // what it holds and the equation written ("a: the x of the vertex, in
+    // y = k(x - a)² + b").
+    void describeBoxes(Equation equation, const QString &written, const QStringList &holds);
     void pressPlotButton(Panels panels) const;
 
     struct PanelControl {
