@@ -1,15 +1,19 @@
 // A press and the plot's description with 10 curves on the plot beside the
 // same with 1,000: the words of a press cost the same however many curves
 // came before it. And a press of the plot window itself, through sampling,
-// drawing, the trace and the words, with the heap it holds.
+// drawing, the trace and the words, with the heap it holds; a step of the
+// trace; and a picture of the plot, which draws every curve.
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "curves/core/PlotModel.h"
+#include "pictures/PlotExport.h"
+#include "pictures/PlotPicture.h"
 #include "plot/PlotCanvas.h"
 #include "PlotWindowOnFakes.h"
 #include "words/core/LivePlotDescription.h"
 #include "words/core/PlotDescription.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,5 +149,30 @@ void BM_traceStepOnCurves(benchmark::State &state)
     }
 }
 BENCHMARK(BM_traceStepOnCurves)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// "Save Plot As..." on a plot of `range(0)` lines: the picture, drawn and
+// written, as the command writes it (PNG at twice the screen's pixels).
+void savePictureOfCurves(benchmark::State &state, const QString &name)
+{
+    WindowWithCurves plot(int(state.range(0)));
+    const QString path = plot.dir.filePath(name);
+    for (auto _ : state) {
+        if (savePlotPicture(PlotPicture(plot.window.plotted().curves()), path, 2 * plot.window.devicePixelRatioF()))
+            state.SkipWithError("the picture could not be saved");
+    }
+    state.counters["file bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK_CAPTURE(savePictureOfCurves, png, QStringLiteral("plot.png"))
+    ->Arg(10)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(savePictureOfCurves, pdf, QStringLiteral("plot.pdf"))
+    ->Arg(10)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(savePictureOfCurves, svg, QStringLiteral("plot.svg"))
+    ->Arg(10)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,7 +17,7 @@ constexpr double kMarginBelow = 8; // under the last row
 
 } // namespace
 
-PlotLegend::PlotLegend(const std::vector<Entry> &entries, double width)
+PlotLegend::PlotLegend(const std::vector<Entry> &entries, double width, const QString &note)
 {
     // Named by the font the text really shows in, so that a drawing read by
     // another program shows it in the same font.
@@ -29,6 +29,11 @@ PlotLegend::PlotLegend(const std::vector<Entry> &entries, double width)
     const double rowHeight = metrics.height() + kRowSpacing;
     const double widest = width - kLineLength - kTextGap;
     double x = 0, row = 0;
+    if (!note.isEmpty()) {
+        m_placed.push_back({QPen(), metrics.elidedText(note, Qt::ElideRight, width), QPointF(0, metrics.ascent()),
+                            false, true});
+        ++row;
+    }
     for (const Entry &entry : entries) {
         // The mark stays when the equation must be shortened.
         const QString mark = entry.drawn ? QString() : QStringLiteral(" (not drawn)");
@@ -39,7 +44,7 @@ PlotLegend::PlotLegend(const std::vector<Entry> &entries, double width)
             x = 0;
             ++row;
         }
-        m_placed.push_back({entry.pen, text, QPointF(x, row * rowHeight + metrics.ascent()), entry.drawn});
+        m_placed.push_back({entry.pen, text, QPointF(x, row * rowHeight + metrics.ascent()), entry.drawn, false});
         x += entryWidth + kEntryGap;
     }
     m_height = (row + 1) * rowHeight + kMarginBelow;
@@ -57,7 +62,7 @@ void PlotLegend::paint(QPainter &painter, QPointF topLeft) const
             painter.drawLine(entry.at - QPointF(0, middle), entry.at + QPointF(kLineLength, -middle));
         }
         painter.setPen(Qt::black);
-        painter.drawText(entry.at + QPointF(kLineLength + kTextGap, 0), entry.text);
+        painter.drawText(entry.isNote ? entry.at : entry.at + QPointF(kLineLength + kTextGap, 0), entry.text);
     }
     painter.restore();
 }

@@ -12,7 +12,8 @@ class QPainter;
 // The legend under a picture's grid: for each curve, in the order plotted, a
 // short line drawn with the curve's own pen and the curve's equation after
 // it; left to right, in as many rows as the width asks for. A curve that
-// draws nothing has no line, and "(not drawn)" after its equation. In window
+// draws nothing has no line, and "(not drawn)" after its equation. A note,
+// when there is one, stands on a row of its own above them. In window
 // pixels.
 class PlotLegend {
 public:
@@ -22,7 +23,7 @@ public:
         bool drawn = true;
     };
 
-    PlotLegend(const std::vector<Entry> &entries, double width);
+    PlotLegend(const std::vector<Entry> &entries, double width, const QString &note = {});
 
     // Nothing at all without entries.
     double height() const { return m_height; }
@@ -34,6 +35,7 @@ private:
         QString text; // shortened to fit the width, if it must be
         QPointF at;   // the left of the line, on the text's baseline
         bool drawn;
+        bool isNote;  // text alone, at `at`
     };
 
     QFont m_font;

@@ -8,6 +8,7 @@
 #include "pictures/core/PaperColours.h"
 #include "platform/ClassicControls.h"
 #include "platform/core/Twips.h"
+#include "words/core/PlotDescription.h"
 #include "words/core/WrittenEquation.h"
 
 #include <QFontInfo>
@@ -127,22 +128,29 @@ void addClipped(const Polyline &line, std::vector<Polyline> &lines)
 void paintGridLines(QPainter &painter, const QColor &ink) { paintLines(painter, gridLines(), ink); }
 
 PlotPicture::PlotPicture(std::span<const PlottedCurve> curves, CurveInk ink)
+    : PlotPicture(curves, ink, curves.size() - std::min(curves.size(), kCurvesInFull))
+{
+}
+
+PlotPicture::PlotPicture(std::span<const PlottedCurve> curves, CurveInk ink, std::size_t firstNamed)
     : m_title([&] {
           QStringList equations;
-          for (const PlottedCurve &plotted : curves)
+          for (const PlottedCurve &plotted : curves.subspan(firstNamed))
               equations.append(writtenEquation(plotted.curve));
-          return equations.isEmpty() ? QStringLiteral("Plot: nothing plotted")
-                                     : QStringLiteral("Plot of ") + equations.join(QStringLiteral("; "));
+          if (equations.isEmpty())
+              return QStringLiteral("Plot: nothing plotted");
+          const QString title = QStringLiteral("Plot of ") + equations.join(QStringLiteral("; "));
+          return firstNamed == 0 ? title : title + QStringLiteral(". ") + plottedBefore(curves.first(firstNamed));
       }()),
       m_legend(
           [&] {
               std::vector<PlotLegend::Entry> entries;
-              for (std::size_t i = 0; i < curves.size(); ++i)
+              for (std::size_t i = firstNamed; i < curves.size(); ++i)
                   entries.push_back({curvePen(curves[i], i, ink), writtenEquation(curves[i].curve),
                                      !curvePieces(curves[i].curve).empty()});
               return entries;
           }(),
-          gridArea().width())
+          gridArea().width(), firstNamed == 0 ? QString() : plottedBefore(curves.first(firstNamed)))
 {
     for (std::size_t i = 0; i < curves.size(); ++i)
         m_curves.push_back(drawnCurve(curves[i], curvePen(curves[i], i, ink)));

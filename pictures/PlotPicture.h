@@ -31,12 +31,13 @@ enum class CurveInk { Colour, BlackAndWhite };
 
 // A picture of the plot for paper and documents: on white, the grid and its
 // tick labels where the window has them (over the curves), the curves
-// plotted since the last
-// "Clear Plot" in the order plotted, and under the grid a legend that gives
-// each curve's equation. Each curve is drawn whole, as smooth lines through
-// its points cut to the grid (the circle as a true circle), from what was
-// plotted rather than from the window's pixels: a band a red line erased on
-// the screen is whole here, and the red lines are not in it.
+// plotted since the last "Clear Plot" in the order plotted, and under the
+// grid a legend that gives the equations of the latest kCurvesInFull curves
+// and counts those before them by family. Each curve is drawn whole, as
+// smooth lines through its points cut to the grid (the circle as a true
+// circle), from what was plotted rather than from the window's pixels: a
+// band a red line erased on the screen is whole here, and the red lines are
+// not in it.
 //
 // On paper each curve stands out from the white by at least 3:1: a colour
 // too light (green, cyan) is drawn in a darker shade of its hue
@@ -53,6 +54,9 @@ public:
     QSize size() const;
 
     // What is plotted, for a drawing's title: "Plot of y = 2x + 1; x² + y² = 1²".
+    // The title and the legend name the latest kCurvesInFull curves, as the
+    // plot's description tells them, and count those before by family: a
+    // picture of a thousand curves keeps the size of one of ten.
     const QString &title() const { return m_title; }
     // The plot in words, for a drawing's description; none unless given.
     const QString &description() const { return m_description; }
@@ -68,6 +72,9 @@ public:
     QImage toImage(double scale) const;
 
 private:
+    // Names the curves from `firstNamed` on in the title and the legend.
+    PlotPicture(std::span<const PlottedCurve> curves, CurveInk ink, std::size_t firstNamed);
+
     // A curve as the picture draws it, in window pixels.
     struct DrawnCurve {
         QPen pen;

@@ -228,6 +228,7 @@ private slots:
     void linesScaleWithThePicture();
     void drawingsKeepTheGridAsVectors();
     void legendMarksWhatIsNotDrawn();
+    void legendNamesTheLatestCurvesAndCountsTheRest();
     void printIsScaledToFitAndCentred();
     void printOffersLandscapeAndRemembersTheSettings();
     void pdfsNameKurvexAsCreator_data();
@@ -598,6 +599,27 @@ void TestPlotExport::legendMarksWhatIsNotDrawn()
     QVERIFY2(texts.contains(u"y = mx + 1, where m is too large to plot (not drawn)"_s), qPrintable(texts.join(u'\n')));
     QVERIFY2(texts.contains(u"y = 4.003x"_s), qPrintable(texts.join(u'\n')));
     QVERIFY(!texts.join(u'\n').contains(u'∞'));
+}
+
+void TestPlotExport::legendNamesTheLatestCurvesAndCountsTheRest()
+{
+    // Twelve lines: the legend and the title name the latest ten, as the
+    // description tells them, and count the two before; a picture of a
+    // thousand curves keeps the legend of ten.
+    for (int b = 1; b <= 12; ++b)
+        press({"Option1", "Option7", "Command2", {{"Text5", u"1"_s}, {"Text6", QString::number(b)}}});
+    save(u"plot.svg"_s);
+    const QByteArray svg = m_folder->read(u"plot.svg"_s);
+    const QStringList texts = svgTexts(svg);
+    const QString note = u"2 curves plotted before them: 2 lines."_s;
+    QVERIFY2(texts.contains(note), qPrintable(texts.join(u'\n')));
+    for (int b = 1; b <= 12; ++b)
+        QCOMPARE(texts.contains(u"y = x + "_s + QString::number(b)), b > 2);
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd() && !(reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"title")) {
+    }
+    const QString title = reader.readElementText();
+    QVERIFY2(title.startsWith(u"Plot of y = x + 3; "_s) && title.endsWith(u"y = x + 12. "_s + note), qPrintable(title));
 }
 
 void TestPlotExport::drawingsKeepTheGridAsVectors()

@@ -200,7 +200,8 @@ QStringList meetingLines(const Told &told, std::size_t before, MeetingOf meeting
     return lines;
 }
 
-// "990 curves plotted before them: 600 lines, 389 circles and 1 parabola."
+} // namespace
+
 QString plottedBefore(std::span<const PlottedCurve> curves)
 {
     std::map<Equation, std::size_t> families;
@@ -212,8 +213,6 @@ QString plottedBefore(std::span<const PlottedCurve> curves)
     return QString::number(curves.size()) + (curves.size() == 1 ? u" curve"_s : u" curves"_s)
            + u" plotted before them: "_s + listed(counts) + u'.';
 }
-
-} // namespace
 
 QString plottedSentence(const PlottedCurve &plotted)
 {

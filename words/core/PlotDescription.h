@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 
 // The plot in words, for a learner who cannot see it and for a teacher's
 // worksheet. Numbers, points and equations are written as WrittenEquation.h
@@ -32,6 +33,10 @@ QString describeCurve(const PlottedCurve &curve);
 // follow, and the words of a press then cost the same on a plot of ten
 // curves as on one of a thousand.
 constexpr std::size_t kCurvesInFull = 10;
+
+// The curves plotted before those told in full, counted by family: "990
+// curves plotted before them: 600 lines, 389 circles and 1 parabola."
+QString plottedBefore(std::span<const PlottedCurve> curves);
 
 // Everything on the plot, one sentence a line: first what the last press
 // changed, when it plotted the equation of the press before with other
