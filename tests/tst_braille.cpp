@@ -102,7 +102,6 @@ void TestBraille::cellsAreUnifiedEnglishBraille_data()
     // grade 1 sign and superscript (3 5) before the 2.
     QTest::newRow("x after a number and a bracket")
         << u"y = 2(x - 1)² + 3"_s << int(BrailleGrade::Contracted) << u"⠰⠽⠀⠐⠶⠀⠰⠰⠼⠃⠐⠣⠭⠀⠤⠀⠼⠁⠐⠜⠰⠔⠼⠃⠀⠐⠖⠀⠼⠉"_s;
-    // Words contracted ("the" 2 3 4 6, "in" 3 5), the maths not.
     // After a decimal number, the superscript (3 5) keeps the grade 1 sign
     // before it: UEB could do without it there, but liblouis reads "²" back
     // only with it.
@@ -112,6 +111,7 @@ void TestBraille::cellsAreUnifiedEnglishBraille_data()
     // to the space, so the semicolon after the bracket needs no sign.
     QTest::newRow("semicolon after a point") << u"(4, 0); crosses"_s << int(BrailleGrade::Contracted)
                                              << u"⠐⠣⠼⠙⠂⠀⠼⠚⠐⠜⠆⠀⠉⠗⠕⠎⠎⠑⠎"_s;
+    // Words contracted ("the" 2 3 4 6, "in" 3 5), the maths not.
     QTest::newRow("words contracted, maths in grade 1")
         << u"the line y = -0.5x"_s << int(BrailleGrade::Contracted) << u"⠮⠀⠇⠔⠑⠀⠰⠽⠀⠐⠶⠀⠰⠰⠤⠼⠚⠲⠑⠭"_s;
 }
