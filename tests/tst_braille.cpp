@@ -1,5 +1,6 @@
 #include "BrailleReader.h"
 #include "CoreTestSupport.h"
+#include "CurveFixtures.h"
 
 #include "words/core/Braille.h"
 #include "words/core/BrailleFile.h"
@@ -24,7 +25,19 @@ QList<QStringList> pagesOf(const QByteArray &brf)
     return pages;
 }
 
+// A plot of these curves, drawn in black, red, ... in turn.
+PlottedCurves plotOf(const QList<Curve> &curves)
+{
+    const QStringList colors{u"black"_s, u"red"_s, u"blue"_s};
+    PlottedCurves plot;
+    for (qsizetype i = 0; i < curves.size(); ++i)
+        plot.add(PlottedCurve{curves[i], colors[i % colors.size()], std::uint32_t(i), {QPointF(0, 0)}});
+    return plot;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Curve>)
 
 class TestBraille : public QObject {
     Q_OBJECT
@@ -38,6 +51,8 @@ private slots:
     void wrapBreaksAtBlankCells();
     void brfHasFortyCellsAndTwentyFiveLinesAPage();
     void brfReadsBackAsThePrint();
+    void brfMathsReadsBackAsThePrint_data();
+    void brfMathsReadsBackAsThePrint();
     void brfOfAnEmptyPlot();
     void savedBrfReplacesTheFile();
     void failedSaveLeavesTheOldFile();
@@ -82,6 +97,23 @@ void TestBraille::cellsAreUnifiedEnglishBraille_data()
     QTest::newRow("x, contracted") << u"x"_s << int(BrailleGrade::Contracted) << u"⠰⠭"_s;
     // "ing" (3 4 6) and "th" (1 4 5 6) contracted, the capital sign (6).
     QTest::newRow("contracted") << u"Nothing"_s << int(BrailleGrade::Contracted) << u"⠠⠝⠕⠹⠬"_s;
+    // The grade 1 word indicator (5 6, 5 6) before "2(x", so that its x is
+    // never "it"; "1)²" has no letter and stays as grade 2 writes it: the
+    // grade 1 sign and superscript (3 5) before the 2.
+    QTest::newRow("x after a number and a bracket")
+        << u"y = 2(x - 1)² + 3"_s << int(BrailleGrade::Contracted) << u"⠰⠽⠀⠐⠶⠀⠰⠰⠼⠃⠐⠣⠭⠀⠤⠀⠼⠁⠐⠜⠰⠔⠼⠃⠀⠐⠖⠀⠼⠉"_s;
+    // After a decimal number, the superscript (3 5) keeps the grade 1 sign
+    // before it: UEB could do without it there, but liblouis reads "²" back
+    // only with it.
+    QTest::newRow("squared decimal") << u"x² + y² = 1.23456²"_s << int(BrailleGrade::Contracted)
+                                     << u"⠭⠰⠔⠼⠃⠀⠐⠖⠀⠽⠰⠔⠼⠃⠀⠐⠶⠀⠼⠁⠲⠃⠉⠙⠑⠋⠰⠔⠼⠃"_s;
+    // A point is grade 2's own: the numeric indicator's grade 1 mode holds
+    // to the space, so the semicolon after the bracket needs no sign.
+    QTest::newRow("semicolon after a point") << u"(4, 0); crosses"_s << int(BrailleGrade::Contracted)
+                                             << u"⠐⠣⠼⠙⠂⠀⠼⠚⠐⠜⠆⠀⠉⠗⠕⠎⠎⠑⠎"_s;
+    // Words contracted ("the" 2 3 4 6, "in" 3 5), the maths not.
+    QTest::newRow("words contracted, maths in grade 1")
+        << u"the line y = -0.5x"_s << int(BrailleGrade::Contracted) << u"⠮⠀⠇⠔⠑⠀⠰⠽⠀⠐⠶⠀⠰⠰⠤⠼⠚⠲⠑⠭"_s;
 }
 
 void TestBraille::cellsAreUnifiedEnglishBraille()
@@ -162,6 +194,47 @@ void TestBraille::brfReadsBackAsThePrint()
     QCOMPARE(readBraille(lines[0], "en-us-brf.dis,en-ueb-g2.ctb"), print[0]);
     QCOMPARE(readBraille(lines.mid(2, 3).join(u' '), "en-us-brf.dis,en-ueb-g2.ctb"), print[2]);
     QCOMPARE(readBraille(lines[5], "en-us-brf.dis,en-ueb-g2.ctb"), print[3]);
+}
+
+void TestBraille::brfMathsReadsBackAsThePrint_data()
+{
+    QTest::addColumn<QList<Curve>>("curves");
+    QTest::newRow("line") << QList{line(-0.5, 2)};
+    QTest::newRow("line through the origin, negative slope") << QList{line(-1, 0)};
+    QTest::newRow("huge slope") << QList{line(1e300, -4.2e-5)};
+    QTest::newRow("parabola, x after a bracket") << QList{parabola(2, 1, 3)};
+    QTest::newRow("parabola, decimals") << QList{parabola(1.23456, -5.55555, 4.44444)};
+    QTest::newRow("parabola opening down") << QList{parabola(-0.5, 0, 0)};
+    QTest::newRow("cubic") << QList{cubic(0.5, 1, 2)};
+    QTest::newRow("circle, squared decimal radius") << QList{circle(1.5, -2, 1.23456)};
+    QTest::newRow("circle about the origin, squared decimal radius") << QList{circle(0, 0, 1.23456)};
+    QTest::newRow("ellipse") << QList{ellipse(3, 4, 1, -2)};
+    QTest::newRow("ellipse with b = 0") << QList{ellipse(1, 0, 0, 3)};
+    QTest::newRow("hyperbola") << QList{hyperbola(1, 2, 0, 0)};
+    QTest::newRow("hyperbola, decimals") << QList{hyperbola(1.23456, 2.5, -1, 0.5)};
+    QTest::newRow("curves that meet") << QList{line(0.5, -1), parabola(1, -1.5, -2), circle(0, 0, 3)};
+    QTest::newRow("a press that changed a number") << QList{hyperbola(1, 2, 0, 0), hyperbola(1, 4, 0, 0)};
+}
+
+// Every line of a plot's description, its braille lines joined again,
+// reads back by liblouis's contracted back-translation as the print: the
+// equations, points and numbers too.
+void TestBraille::brfMathsReadsBackAsThePrint()
+{
+    QFETCH(QList<Curve>, curves);
+    for (const QString &print : describePlot(plotOf(curves)).split(u'\n', Qt::SkipEmptyParts)) {
+        const std::optional<QByteArray> brf = brailleReadyFile(print);
+        QVERIFY(brf);
+        QStringList lines;
+        for (const QStringList &page : pagesOf(*brf))
+            lines += page;
+        // Braille has one apostrophe, which reads back as the typographic
+        // one. liblouis 3.24 reads the semicolon (2 3) after a closing
+        // bracket as the wordsign "be", which cannot stand there: the
+        // "semicolon after a point" row above checks those cells.
+        const QString read = readBraille(lines.join(u' '), "en-us-brf.dis,en-ueb-g2.ctb");
+        QCOMPARE(QString(read).replace(u'’', u'\'').replace(u")be"_s, u");"_s), print);
+    }
 }
 
 void TestBraille::brfOfAnEmptyPlot()

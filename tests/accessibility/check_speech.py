@@ -3,8 +3,9 @@
 
 Starts Orca without a voice, its debug log recording what it would have said,
 then drives the real program from the keyboard: a plot press must be spoken
-without the focus moving, and a step of the trace along the curve must be
-spoken with its coordinates. Runs on the X display in DISPLAY, with a window
+without the focus moving, the plot area must show the curve on the braille
+display, and a step of the trace along the curve must be spoken with its
+coordinates. Runs on the X display in DISPLAY, with a window
 manager (Orca follows the active window) and the accessibility bus of the
 current D-Bus session; run.sh provides them.
 
@@ -16,6 +17,7 @@ allow: it says so, and so does this check.
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -55,7 +57,7 @@ class Orca:
         self._log = []
         self._lock = threading.Lock()
         threading.Thread(target=self._read, args=(terminal,), daemon=True).start()
-        self._heard = 0
+        self._read_up_to = {}
         try:
             a11y.wait_for("Orca to start", lambda: "Startup complete" in self._text(), timeout=ORCA_START)
         except BaseException:
@@ -84,8 +86,20 @@ class Orca:
 
     def spoken(self):
         """What Orca said since the last call."""
-        said = [line.split("SPEECH OUTPUT: ", 1)[1] for line in self._text().splitlines() if "SPEECH OUTPUT: " in line]
-        new, self._heard = said[self._heard:], len(said)
+        return self._logged_since("SPEECH OUTPUT: ")
+
+    def shown_in_braille(self):
+        """The lines Orca put on the braille display since the last call. Orca
+        logs them with no display connected, as it does its speech."""
+        return self._logged_since("BRAILLE LINE:  ")
+
+    def _logged_since(self, label):
+        # An entry runs on over the indented lines after it: a braille line
+        # holds the text's own line breaks.
+        entries = re.findall(re.escape(label) + r"(.*?)(?=\n\S|\Z)", self._text(), re.DOTALL)
+        logged = [entry.rstrip() for entry in entries]
+        new = logged[self._read_up_to.get(label, 0):]
+        self._read_up_to[label] = len(logged)
         return new
 
     def close(self):
@@ -94,21 +108,33 @@ class Orca:
         self._output.close()
 
 
+def wait_for_orca(what, output, doing, done, words):
+    """Waits until one of Orca's new lines of output (`output()` gives them)
+    holds the words, and gives all of them meanwhile."""
+    lines = []
+
+    def shown():
+        lines.extend(output())
+        return any(words in line for line in lines)
+
+    try:
+        a11y.wait_for(f"Orca to {doing} {words!r} ({what})", shown, timeout=10)
+    except a11y.CheckFailed:
+        a11y.check(False, f"Orca did not {doing} {words!r} ({what}); it {done} {lines}")
+    print(f"Orca {done}, {what}: {lines}", flush=True)
+    return lines
+
+
 def wait_to_hear(orca, what, words):
     """Waits until Orca says something containing the words, and gives all
     it said meanwhile."""
-    heard = []
+    return wait_for_orca(what, orca.spoken, "say", "said", words)
 
-    def said():
-        heard.extend(orca.spoken())
-        return any(words in line for line in heard)
 
-    try:
-        a11y.wait_for(f"Orca to say {words!r} ({what})", said, timeout=10)
-    except a11y.CheckFailed:
-        a11y.check(False, f"Orca did not say {words!r} ({what}); it said {heard}")
-    print(f"Orca said, {what}: {heard}", flush=True)
-    return heard
+def wait_to_show_in_braille(orca, what, cells):
+    """Waits until Orca shows the cells on its braille display, and gives
+    all it showed meanwhile."""
+    return wait_for_orca(what, orca.shown_in_braille, "show in braille", "showed in braille", cells)
 
 
 def check_plot_window(program, keyboard, orca):
@@ -137,6 +163,9 @@ def check_plot_window(program, keyboard, orca):
     a11y.wait_for_focus(plot, ("chart", "Plot"), "after Explore Plot (F6)")
     heard = wait_to_hear(orca, "as the plot area takes the focus", "x from -15 to 15, y from -12 to 11")
     a11y.check(any("Plot chart" in line for line in heard), f"Orca did not name the plot area: {heard}")
+    # Its braille display shows the plot area's text, the line y = x drawn
+    # in cells with it.
+    wait_to_show_in_braille(orca, "as the plot area takes the focus", a11y.braille_graph(lambda x: x))
     keyboard.press("space")
     wait_to_hear(orca, "after Space on the plot area", "black line, enters the grid, x -12, y -12")
     keyboard.press("Right")

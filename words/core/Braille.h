@@ -14,7 +14,9 @@ enum class BrailleGrade {
     // Letter for letter: what the tactile picture's labels and equations use,
     // since an equation in UEB is read in grade 1 and reads back exactly.
     Uncontracted,
-    // With UEB's contractions, as a braille reader reads words.
+    // With UEB's contractions, as a braille reader reads words; maths, a
+    // symbols-sequence that mixes letters with digits ("2(x", "x²/1²"), in
+    // grade 1 after the grade 1 word indicator.
     Contracted,
 };
 
