@@ -11,11 +11,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSvgGenerator>
 
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -75,48 +72,6 @@ std::optional<QString> writeSvg(const PlotPicture &picture, QIODevice &file)
     return paintOnto(svg, picture, svg.viewBoxF(), QStringLiteral("The SVG drawing could not be made."));
 }
 
-// One page, the picture as large as fits and centred.
-std::optional<QString> printPage(const PlotPicture &picture, QPrinter &printer, const QString &failure)
-{
-    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    QRectF target(QPointF(), QSizeF(picture.size()).scaled(page, Qt::KeepAspectRatio));
-    target.moveCenter(QPointF(page.width() / 2, page.height() / 2));
-    return paintOnto(printer, picture, target, failure);
-}
-
-// The printer writes a file by its name, straight over the old one, and never
-// tells of a write that failed. It prints into memory instead (a file with no
-// place on any disk, reached by a name of the system's), and what it printed
-// replaces the file like any picture saved.
-std::optional<QString> printToFile(const PlotPicture &picture, QPrinter &printer)
-{
-    const QString path = printer.outputFileName();
-    const QString cannotPrint = QStringLiteral("The PDF document could not be made.");
-    const int memory = ::memfd_create("kurvex-print", MFD_CLOEXEC);
-    if (memory < 0)
-        return cannotPrint;
-    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memory));
-    std::optional<QString> failure = printPage(picture, printer, cannotPrint);
-    printer.setOutputFileName(path);
-    QFile printed;
-    QByteArray bytes;
-    if (!failure && printed.open(memory, QIODevice::ReadOnly) && printed.seek(0))
-        bytes = printed.readAll();
-    ::close(memory);
-    // A document cut short in memory has no end.
-    if (!failure && !bytes.trimmed().endsWith("%%EOF"))
-        failure = cannotPrint;
-    if (failure)
-        return failure;
-    QString notTagged;
-    const std::optional<QByteArray> tagged = tagPdfPagesAsFigures(bytes, picture.description(), notTagged);
-    if (!tagged)
-        return notTagged;
-    if (const std::optional<QString> reason = replaceFileGivingReason(path, *tagged))
-        return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), *reason);
-    return std::nullopt;
-}
-
 } // namespace
 
 QStringList plotPictureNameFilters()
@@ -150,9 +105,19 @@ std::optional<QString> savePlotPicture(const PlotPicture &picture, const QString
     return replaceFileGivingReason(path, bytes);
 }
 
-std::optional<QString> printPlotPicture(const PlotPicture &picture, QPrinter &printer)
+std::optional<QString> paintPlotPicture(QPaintDevice &device, const PlotPicture &picture, const QRectF &target,
+                                        const QString &failure)
 {
-    if (!printer.outputFileName().isEmpty())
-        return printToFile(picture, printer);
-    return printPage(picture, printer, QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName()));
+    return paintOnto(device, picture, target, failure);
+}
+
+std::optional<QString> keepPrintedPdf(const QString &path, const QByteArray &printed, const QString &description)
+{
+    QString notTagged;
+    const std::optional<QByteArray> tagged = tagPdfPagesAsFigures(printed, description, notTagged);
+    if (!tagged)
+        return notTagged;
+    if (const std::optional<QString> reason = replaceFileGivingReason(path, *tagged))
+        return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), *reason);
+    return std::nullopt;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
 
 class PlotPicture;
-class QPrinter;
+class QPaintDevice;
+class QRectF;
 
 // Taking a picture of the plot away: into a file or onto paper. A failure
 // comes back as its reason, for the window to show; nothing here shows it.
@@ -22,7 +24,12 @@ std::optional<QString> savePlotPicture(const PlotPicture &picture, const QString
 QStringList plotPictureNameFilters();
 inline const QString kBlackAndWhitePdfFilter = QStringLiteral("PDF, black and white (*.pdf)");
 
-// Prints the picture on one page, as large as fits and centred. Printed to a
-// file, the document is tagged as a saved one is, and the file already there
-// is replaced only once the new one is complete.
-std::optional<QString> printPlotPicture(const PlotPicture &picture, QPrinter &printer);
+// Paints the picture into `target` on a device just set up (a printer's
+// page); `failure` comes back when the device cannot be painted.
+std::optional<QString> paintPlotPicture(QPaintDevice &device, const PlotPicture &picture, const QRectF &target,
+                                        const QString &failure);
+
+// A PDF document printed into memory, tagged as a saved one is, written at
+// `path`; the file already there is replaced only once the new one is
+// complete. `description` is the figure's alternate text.
+std::optional<QString> keepPrintedPdf(const QString &path, const QByteArray &printed, const QString &description);

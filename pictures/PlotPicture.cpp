@@ -125,7 +125,17 @@ void addClipped(const Polyline &line, std::vector<Polyline> &lines)
 
 } // namespace
 
-void paintGridLines(QPainter &painter, const QColor &ink) { paintLines(painter, gridLines(), ink); }
+void paintGridLines(QPainter &painter, const QColor &ink, const QRect &within)
+{
+    std::vector<QLine> lines = gridLines();
+    if (!within.isNull()) {
+        // A line's pixels lie within its end points' box.
+        std::erase_if(lines, [&within](const QLine &line) {
+            return !QRect(line.p1(), line.p2()).normalized().intersects(within);
+        });
+    }
+    paintLines(painter, lines, ink);
+}
 
 PlotPicture::PlotPicture(std::span<const PlottedCurve> curves, CurveInk ink)
     : PlotPicture(curves, ink, curves.size() - std::min(curves.size(), kCurvesInFull))

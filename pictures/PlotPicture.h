@@ -22,8 +22,9 @@ class QPainter;
 constexpr double kWindowPixelsPerInch = 96;
 
 // Paints the axes and ticks in window pixels, one pixel wide through the
-// pixels' centres. The plot window paints its grid with it too.
-void paintGridLines(QPainter &painter, const QColor &ink);
+// pixels' centres. The plot window paints its grid with it too, only the
+// lines that cross `within` when that is given (a small repaint).
+void paintGridLines(QPainter &painter, const QColor &ink, const QRect &within = QRect());
 
 // How a picture tells its curves apart: each in its own colour, or, for
 // black-and-white printers, all in black, each with a dash pattern of its own.

@@ -1,7 +1,7 @@
 #include "pictures/TaggedPdfModule.h"
 
 #include "pictures/core/TaggedPdf.h"
-#include "platform/LoadableModule.h"
+#include "platform/core/LoadableModule.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 // Tagged PDF (pictures/core/TaggedPdf.h) is a module of its own
-// (platform/LoadableModule.h), loaded at the first PDF document written:
+// (platform/core/LoadableModule.h), loaded at the first PDF document written:
 // qpdf brings a dozen libraries with it that a start-up or a plot never needs.
 inline const QString kTaggedPdfModuleFileName = QStringLiteral("kurvex-taggedpdf.so");
 

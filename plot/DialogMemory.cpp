@@ -37,32 +37,6 @@ std::optional<ChosenFile> SaveMemory::ask(PlotDialogs &dialogs, QWidget *parent,
     return chosen;
 }
 
-PrinterSettings::PrinterSettings(const QPrinter &printer)
-    : m_format(printer.outputFormat()),
-      m_printerName(printer.printerName()),
-      m_outputFileName(printer.outputFileName()),
-      m_pageLayout(printer.pageLayout()),
-      m_colorMode(printer.colorMode()),
-      m_copies(printer.copyCount()),
-      m_collate(printer.collateCopies()),
-      m_duplex(printer.duplex())
-{
-}
-
-void PrinterSettings::applyTo(QPrinter &printer) const
-{
-    // The printer first: choosing one sets its own defaults for the rest.
-    printer.setOutputFormat(m_format);
-    if (m_format == QPrinter::NativeFormat)
-        printer.setPrinterName(m_printerName);
-    printer.setOutputFileName(m_outputFileName);
-    printer.setPageLayout(m_pageLayout);
-    printer.setColorMode(m_colorMode);
-    printer.setCopyCount(m_copies);
-    printer.setCollateCopies(m_collate);
-    printer.setDuplex(m_duplex);
-}
-
 DialogMemory &dialogMemory()
 {
     static DialogMemory memory;

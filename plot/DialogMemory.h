@@ -2,11 +2,10 @@
 
 #include "plot/PlotDialogs.h"
 
-#include <QPageLayout>
-#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // What the plot window's dialogs were last answered, kept for the rest of
@@ -26,29 +25,16 @@ struct SaveMemory {
                                   const QStringList &nameFilters, const QString &firstFolder);
 };
 
-// The printer as the learner last set it up.
-class PrinterSettings {
-public:
-    explicit PrinterSettings(const QPrinter &printer);
-    void applyTo(QPrinter &printer) const;
-
-private:
-    QPrinter::OutputFormat m_format;
-    QString m_printerName;
-    QString m_outputFileName;
-    QPageLayout m_pageLayout;
-    QPrinter::ColorMode m_colorMode;
-    int m_copies;
-    bool m_collate;
-    QPrinter::DuplexMode m_duplex;
-};
+// The printer as the learner last set it up, made and read by the print
+// module (PlotPrinting.h).
+class PrinterSettings;
 
 struct DialogMemory {
     SaveMemory plotPicture;
     SaveMemory curveSound;
     SaveMemory brailleDescription;
     SaveMemory tactilePicture;
-    std::optional<PrinterSettings> printer; // none until the first print
+    std::shared_ptr<PrinterSettings> printer; // none until the first print
 };
 
 // The run's memory.

@@ -92,7 +92,12 @@ PlotCanvas::PlotCanvas(QWidget *window)
     setAccessibleName(QStringLiteral("Plot"));
 }
 
-QRect PlotCanvas::plotArea() { return plotPictureArea(); }
+QRect PlotCanvas::plotArea()
+{
+    // Fixed, and asked at every paint and trace step: worked out once.
+    static const QRect area = plotPictureArea();
+    return area;
+}
 
 void PlotCanvas::erase(const QRect &area)
 {

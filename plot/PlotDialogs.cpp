@@ -1,8 +1,11 @@
 #include "plot/PlotDialogs.h"
 
+#include "platform/core/LoadableModule.h"
+#include "plot/PlotPrinting.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QRegularExpression>
 
 QString endingOfFilter(const QString &filter)
@@ -34,6 +37,9 @@ std::optional<ChosenFile> StandardPlotDialogs::askSaveFile(QWidget *parent, cons
 
 bool StandardPlotDialogs::askPrinter(QWidget *parent, QPrinter &printer)
 {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    // Asked only while printing, from the print module, which is loaded then.
+    QString notLoaded;
+    const auto ask = reinterpret_cast<AskPrinter>(
+        moduleFunction(QCoreApplication::applicationDirPath(), kPrintModuleFileName, kAskPrinterSymbol, notLoaded));
+    return ask && ask(parent, &printer);
 }

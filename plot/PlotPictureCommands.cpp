@@ -5,9 +5,11 @@
 #include "pictures/PlotPicture.h"
 #include "pictures/TactilePicture.h"
 #include "platform/core/Desktop.h"
+#include "platform/core/LoadableModule.h"
 #include "plot/DialogMemory.h"
 #include "plot/PlotContextMenu.h"
 #include "plot/PlotDialogs.h"
+#include "plot/PlotPrinting.h"
 #include "words/core/BrailleFile.h"
 #include "words/core/PlotDescription.h"
 #include "words/core/SuggestedFileName.h"
@@ -16,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -100,26 +101,35 @@ void PlotPictureCommands::mnuSavePlotClicked()
 
 void PlotPictureCommands::mnuPrintPlotClicked()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Plot"));
-    printer.setCreator(QStringLiteral("Kurvex"));
-    std::optional<PrinterSettings> &remembered = dialogMemory().printer;
-    if (remembered) {
-        remembered->applyTo(printer);
-    } else {
-        const QSize size = PlotPicture(m_plotted.curves()).size();
-        printer.setColorMode(QPrinter::Color);
-        printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    }
-    if (!m_dialogs->askPrinter(&m_window, printer))
-        return;
-    remembered.emplace(printer);
-    const CurveInk ink = printer.colorMode() == QPrinter::GrayScale ? CurveInk::BlackAndWhite : CurveInk::Colour;
-    PlotPicture picture(m_plotted.curves(), ink);
-    picture.setDescription(describePlot(m_plotted));
-    if (const std::optional<QString> failure = printPlotPicture(picture, printer))
+    QString notLoaded;
+    const auto print = reinterpret_cast<PrintPlot>(
+        moduleFunction(QCoreApplication::applicationDirPath(), kPrintModuleFileName, kPrintPlotSymbol, notLoaded));
+    if (!print) {
         m_desktop.showMessage(QCoreApplication::applicationName(),
-                              QStringLiteral("The plot could not be printed.\n\n%1").arg(*failure));
+                              QStringLiteral("Kurvex cannot print: its print module could not be loaded (%1).")
+                                  .arg(notLoaded));
+        return;
+    }
+    const QString description = describePlot(m_plotted);
+    PlotPrintJob job{
+        .dialogs = m_dialogs.get(),
+        .parent = &m_window,
+        .remembered = &dialogMemory().printer,
+        .pictureSize = PlotPicture(m_plotted.curves()).size(),
+        .paint =
+            [this](QPaintDevice &device, const QRectF &target, bool greyScale, const QString &failure) {
+                const PlotPicture picture(m_plotted.curves(), greyScale ? CurveInk::BlackAndWhite : CurveInk::Colour);
+                return paintPlotPicture(device, picture, target, failure);
+            },
+        .keepPrintedFile =
+            [&description](const QString &path, const QByteArray &printed) {
+                return keepPrintedPdf(path, printed, description);
+            },
+    };
+    QString failure;
+    if (!print(&job, &failure))
+        m_desktop.showMessage(QCoreApplication::applicationName(),
+                              QStringLiteral("The plot could not be printed.\n\n%1").arg(failure));
 }
 
 void PlotPictureCommands::mnuSaveBrailleClicked()

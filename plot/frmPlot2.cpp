@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -170,11 +171,12 @@ LineShape *frmPlot2::buildGrid()
     return plusFifteenTick;
 }
 
-void frmPlot2::paintEvent(QPaintEvent *)
+void frmPlot2::paintEvent(QPaintEvent *event)
 {
     // The axes and ticks lie lowest: everything else is a widget above them.
+    // Each step of the trace repaints two small boxes: only the lines there.
     QPainter painter(this);
-    paintGridLines(painter, palette().color(QPalette::WindowText));
+    paintGridLines(painter, palette().color(QPalette::WindowText), event->rect());
 }
 
 void frmPlot2::resizeEvent(QResizeEvent *)

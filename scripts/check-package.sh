@@ -19,6 +19,8 @@ expected=(
     ./usr/lib/kurvex/kurvex
     ./usr/lib/kurvex/kurvex-sound.so
     ./usr/lib/kurvex/kurvex-taggedpdf.so
+    ./usr/lib/kurvex/kurvex-print.so
+    ./usr/lib/kurvex/kurvex-braille.so
     ./usr/lib/kurvex/agree.dat
     ./usr/lib/kurvex/installed
     ./usr/lib/kurvex/license.txt

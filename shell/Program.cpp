@@ -24,8 +24,12 @@ int runKurvex(int argc, char *argv[], QObject *applicationFilter)
     // Every window, the frame's children included, shows the program's icon,
     // the same drawing the desktop shows for it. Under Wayland a window
     // carries no icon: the desktop finds it through the desktop entry named here.
+    // Up to 64 pixels: a window's icon is read whole at start-up, and the
+    // two largest drawings took nine tenths of reading them, a tenth of the
+    // start-up. Larger icons (a window switcher's) come from the desktop's
+    // own copies, which the package installs in every size.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 22, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/kurvex-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("kurvex"));

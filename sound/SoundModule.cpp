@@ -1,6 +1,6 @@
 #include "sound/SoundModule.h"
 
-#include "platform/LoadableModule.h"
+#include "platform/core/LoadableModule.h"
 
 std::unique_ptr<SoundOutput> loadSoundOutput(const QString &folder, QString &failure)
 {

@@ -7,7 +7,7 @@
 #include <memory>
 
 // The desktop's sound device (AudioSinkOutput.h) is a module of its own
-// (platform/LoadableModule.h), loaded at the first sound: Qt Multimedia brings
+// (platform/core/LoadableModule.h), loaded at the first sound: Qt Multimedia brings
 // a dozen libraries with it, the network ones among them, that a start-up or
 // a plot never needs.
 inline const QString kSoundModuleFileName = QStringLiteral("kurvex-sound.so");

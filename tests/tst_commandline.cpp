@@ -1,8 +1,9 @@
 // The real program started as a user starts it from a terminal, without a
 // display: it answers or refuses its arguments, and says it has no display
 // or cannot reach the one it is given, each in words and with the exit
-// status a shell script can rely on. CTest names the program and the
-// project's version in the environment.
+// status a shell script can rely on; and it starts without the libraries
+// that only later commands need. CTest names the program and the project's
+// version in the environment.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -15,6 +16,8 @@ class TestCommandLine : public QObject {
 private slots:
     void run_data();
     void run();
+    void librariesAtStart_data();
+    void librariesAtStart();
 };
 
 void TestCommandLine::run_data()
@@ -73,6 +76,37 @@ void TestCommandLine::run()
                  qPrintable(errors));
         QVERIFY2(errors.contains(complaint), qPrintable(errors));
     }
+}
+
+void TestCommandLine::librariesAtStart_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<bool>("mapped");
+
+    // Qt Widgets is there, so that the listing is known to work.
+    QTest::newRow("Qt Widgets") << u"libQt6Widgets.so"_s << true;
+    QTest::newRow("Qt Print Support") << u"libQt6PrintSupport.so"_s << false;
+    QTest::newRow("liblouis") << u"liblouis.so"_s << false;
+    QTest::newRow("qpdf") << u"libqpdf.so"_s << false;
+    QTest::newRow("Qt Multimedia") << u"libQt6Multimedia.so"_s << false;
+}
+
+// The libraries the system's loader maps as the program starts, which it
+// lists in place of starting it when asked to trace them.
+void TestCommandLine::librariesAtStart()
+{
+    QFETCH(QString, library);
+    QFETCH(bool, mapped);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LD_TRACE_LOADED_OBJECTS"_s, u"1"_s);
+    QProcess kurvex;
+    kurvex.setProcessEnvironment(environment);
+    kurvex.start(qEnvironmentVariable("KURVEX_PROGRAM"), QStringList());
+    QVERIFY(kurvex.waitForFinished());
+    QCOMPARE(kurvex.exitCode(), 0);
+    const QString listed = QString::fromUtf8(kurvex.readAllStandardOutput());
+    QVERIFY2(listed.contains(library) == mapped, qPrintable(listed));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -53,6 +54,7 @@ private slots:
     void commandsOnThePlotArea();
     void heldKeyBuildsNoQueue();
     void markerLeavesThePlotWhole();
+    void stepsRepaintWhatTheMarkerLeft();
     void clickNearACurve();
     void explorePlotFromAnywhere();
     void plotPressAndClearAreAnnounced();
@@ -266,6 +268,32 @@ void TestPlotExplorer::markerLeavesThePlotWhole()
     const QRect area = PlotCanvas::plotArea();
     QCOMPARE(m_plot->grab(area).toImage(), before.copy(area));
     QCOMPARE(plotArea()->layer().image(), plotted);
+}
+
+// Each step repaints only the boxes the marker left and took. What the
+// screen holds after steps across the axes must be what a whole repaint
+// paints: the axes and ticks under the old boxes drawn again.
+void TestPlotExplorer::stepsRepaintWhatTheMarkerLeft()
+{
+    plot("Command2");
+    explore();
+    const auto shown = [this] {
+        return QGuiApplication::primaryScreen()->grabWindow(m_plot->winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    };
+    const auto whole = [this] { return m_plot->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // To the origin, where both axes cross, along it and off the axes.
+    const std::pair<int, Qt::KeyboardModifiers> steps[] = {{Qt::Key_Right, Qt::ControlModifier},
+                                                           {Qt::Key_Right, Qt::NoModifier},
+                                                           {Qt::Key_Right, Qt::NoModifier},
+                                                           {Qt::Key_Left, Qt::ShiftModifier},
+                                                           {Qt::Key_Right, Qt::ShiftModifier},
+                                                           {Qt::Key_Right, Qt::ShiftModifier}};
+    for (const auto &[key, modifiers] : steps) {
+        press(key, modifiers);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(), whole());
+    }
 }
 
 void TestPlotExplorer::clickNearACurve()

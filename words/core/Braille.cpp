@@ -1,11 +1,12 @@
 #include "words/core/Braille.h"
 
+#include "platform/core/LoadableModule.h"
+#include "words/core/BrailleTranslation.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <liblouis.h>
-
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -29,25 +30,19 @@ bool isMaths(QStringView sequence)
            std::any_of(sequence.begin(), sequence.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// Through the braille module beside the executable, loaded at the first
+// translation; nothing when it cannot be loaded.
 std::optional<QString> translate(const QString &print, const char *tables)
 {
     if (print.isEmpty())
         return QString();
-    const QList<uint> in = print.toUcs4();
-    static_assert(sizeof(widechar) == sizeof(uint));
-    // Contractions shorten, but signs (capitals, numbers, grade 1) lengthen
-    // by a few cells a word at most; liblouis stops quietly when the output
-    // is full, so a full buffer is tried again twice as large.
-    for (std::size_t room = std::size_t(in.size()) * 2 + 16;; room *= 2) {
-        std::vector<widechar> out(room);
-        int inLength = int(in.size());
-        int outLength = int(room);
-        if (!lou_translateString(tables, reinterpret_cast<const widechar *>(in.data()), &inLength, out.data(),
-                                 &outLength, nullptr, nullptr, 0))
-            return std::nullopt;
-        if (outLength < int(room) && inLength == int(in.size()))
-            return QString::fromUcs4(reinterpret_cast<const char32_t *>(out.data()), outLength);
-    }
+    QString notLoaded;
+    const auto translateWith = reinterpret_cast<TranslateBraille>(moduleFunction(
+        QCoreApplication::applicationDirPath(), kBrailleModuleFileName, kTranslateBrailleSymbol, notLoaded));
+    QString braille;
+    if (!translateWith || !translateWith(&print, tables, &braille))
+        return std::nullopt;
+    return braille;
 }
 
 // Words in grade 2, and each maths symbols-sequence letter for letter after

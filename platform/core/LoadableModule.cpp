@@ -1,4 +1,4 @@
-#include "platform/LoadableModule.h"
+#include "platform/core/LoadableModule.h"
 
 #include <QDir>
 #include <QLibrary>
