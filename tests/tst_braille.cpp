@@ -1,6 +1,7 @@
 #include "BrailleReader.h"
 #include "CoreTestSupport.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "words/core/Braille.h"
 #include "words/core/BrailleFile.h"
 #include "words/core/PlotDescription.h"
