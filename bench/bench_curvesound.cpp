@@ -1,5 +1,6 @@
 // The curve's sound: synthesizing the four seconds of the default hyperbola,
 // next to a bare loop writing the same sound; and a trace's tone.
+#include "curves/core/Curve.h"
 #include "curves/core/PointFile.h"
 #include "curves/core/Sampling.h"
 #include "platform/core/DiskFileChannel.h"

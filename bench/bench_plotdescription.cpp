@@ -3,6 +3,7 @@
 // the fifteen meetings solved in closed form by a bare loop and the same
 // count of numbers written with std::to_chars.
 #include "curves/core/CurveMeetings.h"
+#include "curves/core/PlottedCurves.h"
 #include "words/core/PlotDescription.h"
 
 #include <QRegularExpression>

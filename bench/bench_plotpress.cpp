@@ -1,6 +1,7 @@
 // One press of a plot button, from sampling through the point file to the
 // dots on the plot layer, next to the bare floor of that work; and the plot
 // window's repaint afterwards.
+#include "curves/core/Curve.h"
 #include "curves/core/PointFile.h"
 #include "curves/core/Sampling.h"
 #include "platform/core/DiskFileChannel.h"

@@ -17,6 +17,7 @@
 // between the boxes, in the order the button reads them.
 #include "curves/core/PlotGrid.h"
 #include "curves/core/PlotMapping.h"
+#include "curves/core/PlottedCurves.h"
 #include "curves/core/PointFile.h"
 #include "curves/core/Polyline.h"
 #include "curves/core/Sampling.h"

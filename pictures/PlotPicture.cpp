@@ -3,6 +3,7 @@
 #include "curves/core/CurvePieces.h"
 #include "curves/core/PlotGrid.h"
 #include "curves/core/PlotMapping.h"
+#include "curves/core/PlottedCurves.h"
 #include "curves/core/VisibleCircle.h"
 #include "pictures/core/CurveLines.h"
 #include "pictures/core/PaperColours.h"

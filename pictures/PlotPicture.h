@@ -1,6 +1,5 @@
 #pragma once
 
-#include "curves/core/PlottedCurves.h"
 #include "curves/core/Polyline.h"
 #include "pictures/PlotLegend.h"
 
@@ -16,6 +15,7 @@
 #include <vector>
 
 class QPainter;
+struct PlottedCurve;
 
 // A window pixel is a 96th of an inch: pictures keep the size they have on
 // the screen.

@@ -1,5 +1,6 @@
 #include "pictures/TactilePicture.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "pictures/TaggedPdfModule.h"
 #include "platform/core/FileReplacement.h"
 #include "words/core/BrailleFile.h"

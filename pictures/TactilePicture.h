@@ -1,6 +1,5 @@
 #pragma once
 
-#include "curves/core/PlottedCurves.h"
 #include "pictures/core/TactileLayout.h"
 
 #include <QByteArray>
@@ -11,6 +10,7 @@
 #include <span>
 
 class QIODevice;
+struct PlottedCurve;
 
 // The tactile picture of the plot as files for swell paper and embossers:
 // everything in black, braille as round dots rather than a font, each

@@ -1,5 +1,6 @@
 #include "plot/PlotDrawing.h"
 
+#include "curves/core/Curve.h"
 #include "curves/core/PlotMapping.h"
 #include "curves/core/PointFile.h"
 #include "platform/core/Twips.h"

@@ -1,6 +1,7 @@
 #include "plot/RedLines.h"
 
 #include "curves/core/PlotMapping.h"
+#include "curves/core/PlottedCurves.h"
 #include "platform/Announcer.h"
 #include "platform/ClassicControls.h"
 #include "platform/core/NumberText.h"

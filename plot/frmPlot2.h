@@ -9,6 +9,7 @@
 #include <memory>
 
 class Announcer;
+struct Curve;
 class LivePlotDescription;
 class CurveSoundCommands;
 class LineShape;

@@ -2,6 +2,7 @@
 #include "CoreTestSupport.h"
 #include "CurveFixtures.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "words/core/Braille.h"
 #include "words/core/BrailleFile.h"
 #include "words/core/PlotDescription.h"

@@ -1,5 +1,6 @@
 #include "CoreTestSupport.h"
 
+#include "curves/core/Curve.h"
 #include "curves/core/PointFile.h"
 #include "curves/core/Sampling.h"
 #include "sound/core/CurveSound.h"

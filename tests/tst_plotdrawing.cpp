@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "curves/core/Curve.h"
 #include "curves/core/PointFile.h"
 #include "curves/core/VisibleCircle.h"
 #include "platform/core/Twips.h"

@@ -3,6 +3,7 @@
 #include "WindowFixtures.h"
 
 #include "curves/core/PlotGrid.h"
+#include "curves/core/PlottedCurves.h"
 #include "pictures/PlotPicture.h"
 #include "plot/DialogMemory.h"
 #include "plot/frmPlot2.h"

@@ -1,5 +1,6 @@
 #include "CoreTestSupport.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "curves/core/PointFile.h"
 #include "curves/core/Sampling.h"
 #include "trace/core/PlotTrace.h"

@@ -2,6 +2,7 @@
 #include "CoreTestSupport.h"
 #include "CurveFixtures.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "curves/core/Sampling.h"
 #include "pictures/core/TactileLayout.h"
 

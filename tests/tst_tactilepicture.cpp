@@ -6,6 +6,7 @@
 
 #include "curves/core/PlotGrid.h"
 #include "curves/core/PlotMapping.h"
+#include "curves/core/PlottedCurves.h"
 #include "pictures/PlotPicture.h"
 #include "pictures/TactilePicture.h"
 #include "plot/DialogMemory.h"

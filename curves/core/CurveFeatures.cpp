@@ -1,5 +1,6 @@
 #include "curves/core/CurveFeatures.h"
 
+#include "curves/core/Curve.h"
 #include "curves/core/CurvePieces.h"
 #include "curves/core/PlotGrid.h"
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "curves/core/Curve.h"
 #include "curves/core/PlotGrid.h"
 
 #include <QPointF>
 #include <QString>
 
 #include <vector>
+
+struct Curve;
 
 // What a teacher points out on a curve, found in closed form from the
 // parameters a press read: its shape, its special points, where it meets

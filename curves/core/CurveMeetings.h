@@ -1,11 +1,11 @@
 #pragma once
 
-#include "curves/core/Curve.h"
-
 #include <QLineF>
 #include <QPointF>
 
 #include <vector>
+
+struct Curve;
 
 // Where two curves meet on the grid: what a learner reads off where two
 // plots cross. Lines with lines, parabolas and conics are solved in closed

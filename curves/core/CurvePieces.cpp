@@ -1,5 +1,7 @@
 #include "curves/core/CurvePieces.h"
 
+#include "curves/core/Curve.h"
+
 #include <QtGlobal>
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "curves/core/Curve.h"
-
 #include <vector>
+
+struct Curve;
 
 // A curve as the sampling draws it, cut into pieces over each of which y is
 // a function of x: the line, parabola and cubic are one piece; the upper and

@@ -1,5 +1,6 @@
 #include "curves/core/Sampling.h"
 
+#include "curves/core/Curve.h"
 #include "curves/core/PointFile.h"
 #include "platform/core/FileChannel.h"
 

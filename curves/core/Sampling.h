@@ -1,13 +1,17 @@
 #pragma once
 
-#include "curves/core/Curve.h"
-
 #include <QPointF>
 #include <QString>
 
 #include <vector>
 
 class FileChannel;
+struct CircleParameters;
+struct ConicParameters;
+struct CubicParameters;
+struct Curve;
+struct LineParameters;
+struct ParabolaParameters;
 
 // The point generators: each samples its curve for x from -20 while x <= 20
 // in steps of kSampleStep and writes every point that exists to the point

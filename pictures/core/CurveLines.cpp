@@ -1,5 +1,6 @@
 #include "pictures/core/CurveLines.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "curves/core/SampledBranches.h"
 
 #include <algorithm>

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "curves/core/PlottedCurves.h"
 #include "curves/core/Polyline.h"
 
 #include <vector>
+
+struct PlottedCurve;
 
 // The lines a picture draws through the points a press plotted, in plot
 // units. Each branch (where points share an x, the first belongs to the

@@ -1,6 +1,7 @@
 #include "pictures/core/TactileLayout.h"
 
 #include "curves/core/CurveFeatures.h"
+#include "curves/core/PlottedCurves.h"
 #include "pictures/core/CurveLines.h"
 #include "words/core/Braille.h"
 #include "words/core/WrittenEquation.h"

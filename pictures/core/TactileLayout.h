@@ -1,6 +1,5 @@
 #pragma once
 
-#include "curves/core/PlottedCurves.h"
 #include "curves/core/Polyline.h"
 
 #include <QLineF>
@@ -12,6 +11,8 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+struct PlottedCurve;
 
 // A tactile picture of the plot, for swell paper and embossers, laid out in
 // millimetres on a page (origin at the top left, y downwards), as tactile

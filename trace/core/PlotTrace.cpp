@@ -2,6 +2,7 @@
 
 #include "curves/core/CurveMeetings.h"
 #include "curves/core/PlotMapping.h"
+#include "curves/core/PlottedCurves.h"
 #include "curves/core/SampledBranches.h"
 #include "platform/core/Twips.h"
 #include "words/core/CurveNames.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "curves/core/CurveFeatures.h"
-#include "curves/core/PlottedCurves.h"
 #include "curves/core/Polyline.h"
 
 #include <QPointF>
@@ -9,6 +8,9 @@
 
 #include <optional>
 #include <vector>
+
+struct PlottedCurve;
+class PlottedCurves;
 
 // The keyboard trace: a point that walks along the curves as plotted since
 // the last "Clear Plot", on the grid only, and the words that tell where it

@@ -1,5 +1,6 @@
 #include "words/core/CurveNames.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "words/core/FeatureWords.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "curves/core/PlottedCurves.h"
-
 #include <QString>
 
 #include <vector>
+
+struct PlottedCurve;
 
 // A plotted curve's name as it is spoken and written: its colour and family,
 // "blue hyperbola"; where the plot holds more than one curve of that colour

@@ -1,5 +1,6 @@
 #include "words/core/FeatureWords.h"
 
+#include "curves/core/Curve.h"
 #include "words/core/WrittenEquation.h"
 
 #include <algorithm>

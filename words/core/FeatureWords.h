@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curves/core/CurveFeatures.h"
+#include "curves/core/Equation.h"
 
 #include <QString>
 #include <QStringList>

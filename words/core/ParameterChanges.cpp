@@ -1,5 +1,6 @@
 #include "words/core/ParameterChanges.h"
 
+#include "curves/core/Curve.h"
 #include "curves/core/CurveFeatures.h"
 #include "platform/core/NumberText.h"
 #include "words/core/FeatureWords.h"

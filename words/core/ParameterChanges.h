@@ -1,8 +1,8 @@
 #pragma once
 
-#include "curves/core/Curve.h"
-
 #include <QStringList>
+
+struct Curve;
 
 // What a change of parameters between two presses of one equation did: one
 // sentence for each parameter that changed, in the order of the panel's

@@ -2,7 +2,6 @@
 
 #include "curves/core/CurveFeatures.h"
 #include "curves/core/CurveMeetings.h"
-#include "curves/core/PlottedCurves.h"
 #include "words/core/WrittenEquation.h"
 
 #include <QString>
@@ -12,6 +11,9 @@
 #include <cstdint>
 #include <map>
 #include <span>
+
+struct PlottedCurve;
+class PlottedCurves;
 
 // The plot in words, for a learner who cannot see it and for a teacher's
 // worksheet. Numbers, points and equations are written as WrittenEquation.h

@@ -1,5 +1,6 @@
 #include "words/core/PressNotice.h"
 
+#include "curves/core/PlottedCurves.h"
 #include "words/core/ParameterChanges.h"
 #include "words/core/PlotDescription.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "curves/core/PlottedCurves.h"
-
 #include <QString>
+
+class PlottedCurves;
 
 // What a screen reader is told after a press, without the focus moving, in
 // at most 25 words: first what the change of parameter did, when the press

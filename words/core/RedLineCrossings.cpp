@@ -2,6 +2,7 @@
 
 #include "curves/core/CurveFeatures.h"
 #include "curves/core/CurvePieces.h"
+#include "curves/core/PlottedCurves.h"
 #include "words/core/CurveNames.h"
 #include "words/core/FeatureWords.h"
 #include "words/core/WrittenEquation.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "curves/core/PlottedCurves.h"
-
 #include <QString>
 
 #include <vector>
+
+struct PlottedCurve;
 
 // Where a red line crosses the plotted curves on the grid, as a learner hears
 // it after the line's position: for the vertical line at x, each curve with

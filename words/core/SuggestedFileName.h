@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curves/core/Curve.h"
+#include "curves/core/Equation.h"
 
 #include <QString>
 

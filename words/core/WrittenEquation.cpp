@@ -1,5 +1,7 @@
 #include "words/core/WrittenEquation.h"
 
+#include "curves/core/Curve.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

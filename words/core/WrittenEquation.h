@@ -1,12 +1,12 @@
 #pragma once
 
-#include "curves/core/Curve.h"
-
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
+
+struct Curve;
 
 // Numbers, points and equations as the plot's words write them for a
 // learner: short, with "-" for minus and "." for the decimal point whatever
