@@ -22,6 +22,8 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 
 namespace {
@@ -29,6 +31,10 @@ namespace {
 using Samples = std::vector<std::int16_t>;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// The recorder's real-time priority, above the sound thread's and below the
+// sound server's.
+constexpr int kRecorderPriority = 4;
 
 // Figures are medians of this many tries.
 constexpr int kTries = 5;
@@ -57,6 +63,9 @@ public:
         m_done = true;
         m_thread.join();
     }
+
+    // Whether parec and its reader run at real-time priority.
+    bool realTime() const { return m_realTime; }
 
     // Whether parec runs and its first samples came.
     bool started()
@@ -117,6 +126,13 @@ private:
             m_failed = true;
             return;
         }
+        // The ear is not the machine's: where it may (as root), the recorder
+        // runs ahead of the processes that keep the machine busy, so that
+        // what it measures is the sound's delay, not its own.
+        sched_param realTime{};
+        realTime.sched_priority = kRecorderPriority;
+        m_realTime = sched_setscheduler(pid_t(parec.processId()), SCHED_FIFO, &realTime) == 0
+                     && pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime) == 0;
         QByteArray odd; // a frame split between two pieces
         while (!m_done && parec.state() == QProcess::Running) {
             if (!parec.waitForReadyRead(50))
@@ -138,6 +154,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_done = false;
     std::atomic<bool> m_failed = false;
+    std::atomic<bool> m_realTime = false;
     mutable std::mutex m_mutex;
     Samples m_samples;          // guarded by m_mutex
     std::vector<Piece> m_pieces; // guarded by m_mutex
@@ -272,6 +289,16 @@ private:
         controlOf<QLineEdit>(*m_plot, "Text6")->setText(u"3"_s);
         QTest::mouseClick(controlOf<QWidget>(*m_plot, "Command2"), Qt::LeftButton);
         return SynthesizeCurveSound(m_plot->plotted().curves().back().points);
+    }
+
+    // The trace on the plot area, its first point's tone over.
+    void focusPlotArea() const
+    {
+        m_plot->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+        m_plot->canvas()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), m_plot->canvas());
+        QTest::qWait(300);
     }
 
     RecordingErrorReport &m_report;
@@ -410,11 +437,9 @@ void TestSoundServer::toneStartsAtOnce()
 void TestSoundServer::traceKeyStartsItsTone()
 {
     plotLevelLine();
-    m_plot->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
-    m_plot->canvas()->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), m_plot->canvas());
-    QTest::qWait(300); // the tone of the trace's first point
+    focusPlotArea();
+    if (QTest::currentTestFailed())
+        return;
     QList<double> delays;
     for (int i = 0; i < kTries; ++i) {
         const auto asked = Clock::now();
@@ -458,11 +483,9 @@ void TestSoundServer::heldKeyBuildsNoQueue()
 void TestSoundServer::traceKeysOnABusyMachine()
 {
     plotLevelLine();
-    m_plot->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
-    m_plot->canvas()->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), m_plot->canvas());
-    QTest::qWait(300); // the tone of the trace's first point
+    focusPlotArea();
+    if (QTest::currentTestFailed())
+        return;
 
     const BusyMachine busy(4 * QThread::idealThreadCount());
     QList<double> delays;
@@ -482,14 +505,16 @@ void TestSoundServer::traceKeysOnABusyMachine()
     }
     std::sort(delays.begin(), delays.end());
     const double percentile95 = delays[delays.size() * 95 / 100];
-    qInfo("a trace key to its tone on a busy machine: median %.1f ms, 95th percentile %.1f ms, longest %.1f ms",
-          median(delays), percentile95, delays.back());
+    qInfo("a trace key to its tone on a busy machine: median %.1f ms, 95th percentile %.1f ms, longest %.1f ms%s",
+          median(delays), percentile95, delays.back(),
+          m_recorder->realTime() ? "" : " (the recorder waits its turn with the busy processes)");
 }
 
-// The server dies in the middle of a sound and is started again: the
-// window's next Play Curve sounds on the new one. While no server answers,
+// The server dies in the middle of a sound and is started again only after
+// a while, as one the learner restarts by hand: the next Play Curve sounds on
+// the new one, with nothing to restart in Kurvex. While no server answers,
 // the sound thread stops taking a sound for playing and says it was unheard,
-// once for each sound.
+// once for each sound, and Play Curve says so in one message.
 void TestSoundServer::soundComesBackWithTheServer()
 {
     const Samples silence(2 * kSoundSampleRate / 10, 0);
@@ -505,6 +530,7 @@ void TestSoundServer::soundComesBackWithTheServer()
 
     m_recorder.reset(); // parec goes with the server
     QCOMPARE(::kill(pid_t(qEnvironmentVariableIntValue("KURVEX_TEST_SOUND_SERVER_PID")), SIGKILL), 0);
+    const auto lost = Clock::now();
     QTRY_VERIFY(!serverAnswers());
     // Ended by the server, not by the clock: the sound had 3 seconds to go.
     QTRY_VERIFY_WITH_TIMEOUT(!output.isPlaying(), 1000);
@@ -513,10 +539,18 @@ void TestSoundServer::soundComesBackWithTheServer()
     QVERIFY(output.start(silence));
     QTRY_COMPARE(unheard, 2);
     QVERIFY(!output.isPlaying());
+    // The sound cut as the server went says nothing; a Play Curve with no
+    // server says so, once.
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+    choosePlayCurve();
+    QTRY_COMPARE(m_folder->desktop.messages.size(), 1);
+    QVERIFY(m_folder->desktop.messages.front().contains(u"There is no sound device"_s));
 
-    // Qt tries to reach the server again 3 s after it lost it, and gives up
-    // if nothing listens then: the server is back before that, as one the
-    // session restarts at once is.
+    // Away for longer than a client library that tries once more, a few
+    // seconds on, would wait.
+    std::this_thread::sleep_until(lost + std::chrono::seconds(5));
+    QTest::qWait(100);
+    QCOMPARE(m_folder->desktop.messages.size(), 1);
     m_restartedServer = std::make_unique<QProcess>();
     m_restartedServer->start(qEnvironmentVariable("KURVEX_TEST_SOUND_SERVER"),
                              {qEnvironmentVariable("KURVEX_TEST_SOUND_SERVER_WORK")});
@@ -524,25 +558,17 @@ void TestSoundServer::soundComesBackWithTheServer()
     QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 10000);
     m_recorder = std::make_unique<Recorder>(m_source);
     QVERIFY2(m_recorder->started(), "parec records nothing");
-    // Once Qt has found the server again, a sound is heard, not reported.
-    QElapsedTimer waited;
-    waited.start();
-    for (int reported = unheard; waited.elapsed() < 10000; reported = unheard) {
-        QVERIFY(output.start(silence));
-        QTest::qWait(300);
-        if (unheard == reported)
-            break;
-    }
-    QVERIFY2(waited.elapsed() < 10000, "the sound thread never found the server again");
-    qInfo("the sound found the server again %lld ms after it answered", waited.elapsed());
 
+    // The first sounds once it is back are heard, not reported.
+    QVERIFY(output.start(silence));
     const auto asked = Clock::now();
     choosePlayCurve();
     QTest::qWait(500);
     const Samples recorded = m_recorder->samples();
     QVERIFY2(firstSounding(recorded, m_recorder->frameAfter(asked)) < recorded.size() / 2,
              "Play Curve was not heard on the new server");
-    QVERIFY(m_folder->desktop.messages.isEmpty());
+    QCOMPARE(unheard, 2);
+    QCOMPARE(m_folder->desktop.messages.size(), 1);
 }
 
 KURVEX_TEST_MAIN(TestSoundServer)
