@@ -7,6 +7,8 @@
 #include <pulse/stream.h>
 #include <pulse/timeval.h>
 
+#include <chrono>
+
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -23,8 +25,7 @@ constexpr std::size_t kBytesPerFrame = kSoundChannels * sizeof(std::int16_t);
 // follow its key within a few hundredths of a second.
 constexpr std::uint32_t kLatencyMs = 10;
 
-// The sound thread is woken twice for each sound, for the request and for
-// the server's answer that the stream is open, and a busy machine can keep a
+// The sound thread is woken for each sound, and a busy machine can keep a
 // woken thread of ordinary priority waiting for tens of milliseconds. So it
 // asks for real-time scheduling, below the server's own threads (PulseAudio
 // takes 5), where it may (as root, or with a real-time limit); failing that,
@@ -43,11 +44,17 @@ void raisePriority()
     setpriority(PRIO_PROCESS, id_t(gettid()), kNiceness);
 }
 
+std::int64_t nanosecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 } // namespace
 
 // On the sound thread: takes up the newest request, cuts what plays and
-// hands the new sound, whole, to a stream of its own, connecting to the
-// server first when there is no connection.
+// hands the new sound, whole, to the stream, connecting to the server and
+// opening the stream first when there is none.
 class SoundThread::Player {
 public:
     Player(SoundThread &owner, pa_mainloop_api *api) : m_owner(owner), m_api(api) {}
@@ -59,19 +66,22 @@ public:
 
     void take(std::vector<std::int16_t> samples)
     {
-        // Closing the stream drops what the server held at once.
-        dropStream();
-        m_waiting.clear();
-        if (samples.empty()) {
-            m_owner.m_playing = false;
+        m_waiting = std::move(samples);
+        if (m_waiting.empty()) {
+            // What the server held is dropped at once.
+            if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY)
+                pa_operation_unref(pa_stream_flush(m_stream, nullptr, nullptr));
             return;
         }
-        m_waiting = std::move(samples);
         if (!m_context)
             connect();
-        else if (pa_context_get_state(m_context) == PA_CONTEXT_READY)
+        else if (pa_context_get_state(m_context) != PA_CONTEXT_READY)
+            return; // the connection is on its way, and opens the stream once ready
+        else if (!m_stream)
             open();
-        // Otherwise the connection is on its way, and opens the stream once ready.
+        else if (pa_stream_get_state(m_stream) == PA_STREAM_READY)
+            write();
+        // Otherwise the stream is opening, and takes the sound once open.
     }
 
 private:
@@ -115,7 +125,6 @@ private:
         if (!m_stream)
             return unheard();
         pa_stream_set_state_callback(m_stream, &Player::streamChanged, this);
-        pa_stream_set_underflow_callback(m_stream, &Player::streamEnded, this);
         // The whole sound is written at once, beyond the small buffer the
         // latency asks for; the server holds up to 4 MiB for a stream,
         // more than the longest sound (the curve's four seconds, 0.7 MB).
@@ -135,7 +144,8 @@ private:
         auto &self = *static_cast<Player *>(player);
         switch (pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
-            self.write();
+            if (!self.m_waiting.empty())
+                self.write();
             break;
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED:
@@ -155,7 +165,10 @@ private:
         const std::vector<std::int16_t> samples = std::move(m_waiting);
         m_waiting.clear();
         const std::size_t bytes = samples.size() * sizeof(std::int16_t) / kBytesPerFrame * kBytesPerFrame;
-        // The server copies the samples before the call returns.
+        // What plays is dropped and the new sound written in its place, in
+        // one message to the server, which never answers it: the sound waits
+        // for no one. The server copies the samples before the call returns.
+        pa_operation_unref(pa_stream_flush(m_stream, nullptr, nullptr));
         if (pa_stream_write(m_stream, samples.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return unheard();
         // A sound shorter than the stream's start-up buffer would otherwise
@@ -163,9 +176,6 @@ private:
         if (const pa_buffer_attr *granted = pa_stream_get_buffer_attr(m_stream); granted && bytes < granted->prebuf)
             pa_operation_unref(pa_stream_trigger(m_stream, nullptr, nullptr));
     }
-
-    // The server has played all it was given.
-    static void streamEnded(pa_stream *, void *player) { static_cast<Player *>(player)->m_owner.m_playing = false; }
 
     // The sound could not be handed to the server: the connection (or the
     // stream) is let go, so that the next sound starts afresh, and the
@@ -183,7 +193,7 @@ private:
         dropStream();
         if (m_context && !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context)))
             dropContext();
-        m_owner.m_playing = false;
+        m_owner.m_playingUntil = 0;
     }
 
     // Called from the stream's and the connection's own callbacks too: the
@@ -193,7 +203,6 @@ private:
         if (!m_stream)
             return;
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
         if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
             pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
@@ -214,7 +223,7 @@ private:
     pa_mainloop_api *m_api;
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
-    // The sound taken up and not yet written to its stream, which waits for
+    // The sound taken up and not yet written to the stream, which waits for
     // the connection or the stream to open.
     std::vector<std::int16_t> m_waiting;
 };
@@ -239,17 +248,14 @@ void SoundThread::play(std::vector<std::int16_t> samples) { ask(std::move(sample
 
 void SoundThread::stop() { ask({}); }
 
-bool SoundThread::isPlaying() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_pending ? !m_pending->empty() : m_playing.load();
-}
+bool SoundThread::isPlaying() const { return nanosecondsNow() < m_playingUntil; }
 
 void SoundThread::ask(std::vector<std::int16_t> samples)
 {
     {
         const std::lock_guard lock(m_mutex);
-        m_playing = !samples.empty();
+        const auto frames = std::int64_t(samples.size()) / kSoundChannels;
+        m_playingUntil = samples.empty() ? 0 : nanosecondsNow() + frames * 1'000'000'000 / kSoundSampleRate;
         m_pending = std::move(samples);
     }
     pa_mainloop_wakeup(m_loop);
@@ -278,6 +284,6 @@ void SoundThread::run()
 
 void SoundThread::reportUnheard()
 {
-    m_playing = false; // before the window hears of it
+    m_playingUntil = 0; // before the window hears of it
     QMetaObject::invokeMethod(&m_windowSide, m_unheard, Qt::QueuedConnection);
 }

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <pthread.h>
@@ -46,6 +47,11 @@ constexpr bool kDelaysChecked = true;
 #else
 constexpr bool kDelaysChecked = false;
 #endif
+
+bool silentFrame(const Samples &samples, std::size_t frame)
+{
+    return samples[2 * frame] == 0 && samples[2 * frame + 1] == 0;
+}
 
 // Records the sink's monitor from the moment it is made, on a thread of its
 // own, so that the test's own thread, held busy on purpose, loses nothing.
@@ -96,6 +102,24 @@ public:
         const auto piece = std::upper_bound(m_pieces.cbegin(), m_pieces.cend(), frame,
                                             [](std::size_t frame, const Piece &piece) { return frame < piece.end; });
         return piece == m_pieces.cend() ? Clock::time_point::max() : piece->arrived;
+    }
+
+    // When the first sound after a moment was recorded, if it was yet. It
+    // looks only at what came since, and copies nothing: the window's
+    // thread asks it every few milliseconds while the machine is busy.
+    std::optional<Clock::time_point> firstSoundAfter(Clock::time_point moment) const
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto since = std::find_if(m_pieces.crbegin(), m_pieces.crend(),
+                                        [moment](const Piece &piece) { return piece.arrived < moment; });
+        std::size_t frame = since == m_pieces.crend() ? 0 : since->end;
+        for (auto piece = since.base(); piece != m_pieces.cend(); ++piece) {
+            for (; frame < piece->end; ++frame) {
+                if (!silentFrame(m_samples, frame))
+                    return piece->arrived;
+            }
+        }
+        return std::nullopt;
     }
 
     // The first frame that may have sounded after a moment: none before it did.
@@ -159,11 +183,6 @@ private:
     Samples m_samples;          // guarded by m_mutex
     std::vector<Piece> m_pieces; // guarded by m_mutex
 };
-
-bool silentFrame(const Samples &samples, std::size_t frame)
-{
-    return samples[2 * frame] == 0 && samples[2 * frame + 1] == 0;
-}
 
 // The first frame that sounds from `from` on, or the end.
 std::size_t firstSounding(const Samples &samples, std::size_t from)
@@ -493,14 +512,13 @@ void TestSoundServer::traceKeysOnABusyMachine()
         const auto asked = Clock::now();
         // Back and forth along the line, so that every key moves the trace.
         QTest::keyClick(m_plot->canvas(), i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
-        std::size_t heard = 0;
+        std::optional<Clock::time_point> heard;
         QElapsedTimer waited;
         waited.start();
-        while ((heard = firstSounding(m_recorder->samples(), m_recorder->frameAfter(asked))) >= m_recorder->samples().size() / 2
-               && waited.elapsed() < 2000)
+        while (!(heard = m_recorder->firstSoundAfter(asked)) && waited.elapsed() < 2000)
             QTest::qWait(10);
-        QVERIFY2(heard < m_recorder->samples().size() / 2, "the step was not heard");
-        delays << milliseconds(m_recorder->timeOf(heard) - asked);
+        QVERIFY2(heard, "the step was not heard");
+        delays << milliseconds(*heard - asked);
         QTest::qWait(150); // past the tone's end
     }
     std::sort(delays.begin(), delays.end());
