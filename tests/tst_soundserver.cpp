@@ -496,9 +496,10 @@ void TestSoundServer::heldKeyBuildsNoQueue()
 }
 
 // 200 trace keys while the machine is busy, 4 processes spinning for each
-// core: the delays from a key to its tone, reported. Their 95th percentile is
-// meant to stay within 30 ms and does not yet: on a shared 2-core machine it
-// is about 60 ms, whatever the sound thread's priority.
+// core: the delays from a key to its tone. Their 95th percentile stays within
+// 30 ms in an optimized build, where the recorder may run ahead of the busy
+// processes; elsewhere it is only reported, as the recorder's own waits
+// would count in it.
 void TestSoundServer::traceKeysOnABusyMachine()
 {
     plotLevelLine();
@@ -526,6 +527,7 @@ void TestSoundServer::traceKeysOnABusyMachine()
     qInfo("a trace key to its tone on a busy machine: median %.1f ms, 95th percentile %.1f ms, longest %.1f ms%s",
           median(delays), percentile95, delays.back(),
           m_recorder->realTime() ? "" : " (the recorder waits its turn with the busy processes)");
+    QVERIFY(!kDelaysChecked || !m_recorder->realTime() || percentile95 <= 30);
 }
 
 // The server dies in the middle of a sound and is started again only after
