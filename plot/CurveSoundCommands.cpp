@@ -22,7 +22,7 @@ const QString kNoSoundDevice = QStringLiteral(
     "There is no sound device to play the curve on. \"Save Curve Sound As...\" writes the sound to a file instead.");
 
 // The sound module that plays on the desktop's device would not load (a
-// copy without it, or a library of Qt Multimedia missing); %1 says why.
+// copy without it, or the sound server's client library missing); %1 says why.
 const QString kNoSoundModule = QStringLiteral(
     "Kurvex cannot play sound: its sound module could not be loaded (%1). \"Save Curve Sound As...\" writes the "
     "sound to a file instead.");

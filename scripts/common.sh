@@ -22,9 +22,10 @@ install_missing() {
 # qt6-base-dev brings Qt Print Support too; qt6-svg-dev writes SVG drawings.
 # liblouis-dev and its tables, liblouis-data, put the words into braille (the
 # tests read the braille back with the same library). libqpdf-dev adds the
-# structure screen readers follow to the PDF documents Qt writes.
-BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-svg-dev libxcb1-dev liblouis-dev
-    liblouis-data libqpdf-dev
+# structure screen readers follow to the PDF documents Qt writes. libpulse-dev
+# plays the sound on the desktop's sound server, PulseAudio or PipeWire.
+BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libxcb1-dev liblouis-dev
+    liblouis-data libqpdf-dev libpulse-dev
     fonts-liberation fonts-dejavu-core)
 # The accessibility check: a virtual display, keys typed into it, a D-Bus
 # session with the accessibility bus, and the system python's AT-SPI client;

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-// The desktop's sound device (AudioSinkOutput.h) is a module of its own
-// (platform/core/LoadableModule.h), loaded at the first sound: Qt Multimedia brings
-// a dozen libraries with it, the network ones among them, that a start-up or
-// a plot never needs.
+// The desktop's sound server (PulseOutput.h) is a module of its own
+// (platform/core/LoadableModule.h), loaded at the first sound: the sound server's
+// client library, and the thread and connection it makes, are nothing a
+// start-up or a plot needs.
 inline const QString kSoundModuleFileName = QStringLiteral("kurvex-sound.so");
 
 // The module's one entry point: a new output on the desktop's default sound

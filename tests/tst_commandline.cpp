@@ -88,7 +88,7 @@ void TestCommandLine::librariesAtStart_data()
     QTest::newRow("Qt Print Support") << u"libQt6PrintSupport.so"_s << false;
     QTest::newRow("liblouis") << u"liblouis.so"_s << false;
     QTest::newRow("qpdf") << u"libqpdf.so"_s << false;
-    QTest::newRow("Qt Multimedia") << u"libQt6Multimedia.so"_s << false;
+    QTest::newRow("PulseAudio's client") << u"libpulse.so"_s << false;
 }
 
 // The libraries the system's loader maps as the program starts, which it

@@ -352,11 +352,14 @@ void TestCurveSoundCommands::noSoundDeviceOnThisMachine()
     const SoundOutput &output = *device;
     sound().setOutput(std::move(device));
     click("Command2");
+    // Whether a server answers is known a moment later, before the learner
+    // can press again.
     choosePlayCurve();
+    QTRY_COMPARE(m_folder->desktop.messages.size(), 1);
     choosePlayCurve();
     const QString message = u"Kurvex: There is no sound device to play the curve on. \"Save Curve Sound As...\" "
                             "writes the sound to a file instead."_s;
-    QCOMPARE(m_folder->desktop.messages, (QStringList{message, message}));
+    QTRY_COMPARE(m_folder->desktop.messages, (QStringList{message, message}));
     QVERIFY(!output.isPlaying());
 }
 

@@ -20,8 +20,11 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 
 namespace {
@@ -29,6 +32,10 @@ namespace {
 using Samples = std::vector<std::int16_t>;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// The recorder's real-time priority, above the sound thread's and below the
+// sound server's.
+constexpr int kRecorderPriority = 4;
 
 // Figures are medians of this many tries.
 constexpr int kTries = 5;
@@ -40,6 +47,11 @@ constexpr bool kDelaysChecked = true;
 #else
 constexpr bool kDelaysChecked = false;
 #endif
+
+bool silentFrame(const Samples &samples, std::size_t frame)
+{
+    return samples[2 * frame] == 0 && samples[2 * frame + 1] == 0;
+}
 
 // Records the sink's monitor from the moment it is made, on a thread of its
 // own, so that the test's own thread, held busy on purpose, loses nothing.
@@ -57,6 +69,9 @@ public:
         m_done = true;
         m_thread.join();
     }
+
+    // Whether parec and its reader run at real-time priority.
+    bool realTime() const { return m_realTime; }
 
     // Whether parec runs and its first samples came.
     bool started()
@@ -89,6 +104,24 @@ public:
         return piece == m_pieces.cend() ? Clock::time_point::max() : piece->arrived;
     }
 
+    // When the first sound after a moment was recorded, if it was yet. It
+    // looks only at what came since, and copies nothing: the window's
+    // thread asks it every few milliseconds while the machine is busy.
+    std::optional<Clock::time_point> firstSoundAfter(Clock::time_point moment) const
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto since = std::find_if(m_pieces.crbegin(), m_pieces.crend(),
+                                        [moment](const Piece &piece) { return piece.arrived < moment; });
+        std::size_t frame = since == m_pieces.crend() ? 0 : since->end;
+        for (auto piece = since.base(); piece != m_pieces.cend(); ++piece) {
+            for (; frame < piece->end; ++frame) {
+                if (!silentFrame(m_samples, frame))
+                    return piece->arrived;
+            }
+        }
+        return std::nullopt;
+    }
+
     // The first frame that may have sounded after a moment: none before it did.
     std::size_t frameAfter(Clock::time_point moment) const
     {
@@ -117,6 +150,13 @@ private:
             m_failed = true;
             return;
         }
+        // The ear is not the machine's: where it may (as root), the recorder
+        // runs ahead of the processes that keep the machine busy, so that
+        // what it measures is the sound's delay, not its own.
+        sched_param realTime{};
+        realTime.sched_priority = kRecorderPriority;
+        m_realTime = sched_setscheduler(pid_t(parec.processId()), SCHED_FIFO, &realTime) == 0
+                     && pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime) == 0;
         QByteArray odd; // a frame split between two pieces
         while (!m_done && parec.state() == QProcess::Running) {
             if (!parec.waitForReadyRead(50))
@@ -138,15 +178,11 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_done = false;
     std::atomic<bool> m_failed = false;
+    std::atomic<bool> m_realTime = false;
     mutable std::mutex m_mutex;
     Samples m_samples;          // guarded by m_mutex
     std::vector<Piece> m_pieces; // guarded by m_mutex
 };
-
-bool silentFrame(const Samples &samples, std::size_t frame)
-{
-    return samples[2 * frame] == 0 && samples[2 * frame + 1] == 0;
-}
 
 // The first frame that sounds from `from` on, or the end.
 std::size_t firstSounding(const Samples &samples, std::size_t from)
@@ -272,6 +308,16 @@ private:
         controlOf<QLineEdit>(*m_plot, "Text6")->setText(u"3"_s);
         QTest::mouseClick(controlOf<QWidget>(*m_plot, "Command2"), Qt::LeftButton);
         return SynthesizeCurveSound(m_plot->plotted().curves().back().points);
+    }
+
+    // The trace on the plot area, its first point's tone over.
+    void focusPlotArea() const
+    {
+        m_plot->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
+        m_plot->canvas()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), m_plot->canvas());
+        QTest::qWait(300);
     }
 
     RecordingErrorReport &m_report;
@@ -410,11 +456,9 @@ void TestSoundServer::toneStartsAtOnce()
 void TestSoundServer::traceKeyStartsItsTone()
 {
     plotLevelLine();
-    m_plot->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
-    m_plot->canvas()->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), m_plot->canvas());
-    QTest::qWait(300); // the tone of the trace's first point
+    focusPlotArea();
+    if (QTest::currentTestFailed())
+        return;
     QList<double> delays;
     for (int i = 0; i < kTries; ++i) {
         const auto asked = Clock::now();
@@ -452,17 +496,16 @@ void TestSoundServer::heldKeyBuildsNoQueue()
 }
 
 // 200 trace keys while the machine is busy, 4 processes spinning for each
-// core: the delays from a key to its tone, reported. Their 95th percentile is
-// meant to stay within 30 ms and does not yet: on a shared 2-core machine it
-// is about 60 ms, whatever the sound thread's priority.
+// core: the delays from a key to its tone. Their 95th percentile stays within
+// 30 ms in an optimized build, where the recorder may run ahead of the busy
+// processes; elsewhere it is only reported, as the recorder's own waits
+// would count in it.
 void TestSoundServer::traceKeysOnABusyMachine()
 {
     plotLevelLine();
-    m_plot->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_plot.get()));
-    m_plot->canvas()->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), m_plot->canvas());
-    QTest::qWait(300); // the tone of the trace's first point
+    focusPlotArea();
+    if (QTest::currentTestFailed())
+        return;
 
     const BusyMachine busy(4 * QThread::idealThreadCount());
     QList<double> delays;
@@ -470,26 +513,28 @@ void TestSoundServer::traceKeysOnABusyMachine()
         const auto asked = Clock::now();
         // Back and forth along the line, so that every key moves the trace.
         QTest::keyClick(m_plot->canvas(), i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
-        std::size_t heard = 0;
+        std::optional<Clock::time_point> heard;
         QElapsedTimer waited;
         waited.start();
-        while ((heard = firstSounding(m_recorder->samples(), m_recorder->frameAfter(asked))) >= m_recorder->samples().size() / 2
-               && waited.elapsed() < 2000)
+        while (!(heard = m_recorder->firstSoundAfter(asked)) && waited.elapsed() < 2000)
             QTest::qWait(10);
-        QVERIFY2(heard < m_recorder->samples().size() / 2, "the step was not heard");
-        delays << milliseconds(m_recorder->timeOf(heard) - asked);
+        QVERIFY2(heard, "the step was not heard");
+        delays << milliseconds(*heard - asked);
         QTest::qWait(150); // past the tone's end
     }
     std::sort(delays.begin(), delays.end());
     const double percentile95 = delays[delays.size() * 95 / 100];
-    qInfo("a trace key to its tone on a busy machine: median %.1f ms, 95th percentile %.1f ms, longest %.1f ms",
-          median(delays), percentile95, delays.back());
+    qInfo("a trace key to its tone on a busy machine: median %.1f ms, 95th percentile %.1f ms, longest %.1f ms%s",
+          median(delays), percentile95, delays.back(),
+          m_recorder->realTime() ? "" : " (the recorder waits its turn with the busy processes)");
+    QVERIFY(!kDelaysChecked || !m_recorder->realTime() || percentile95 <= 30);
 }
 
-// The server dies in the middle of a sound and is started again: the
-// window's next Play Curve sounds on the new one. While no server answers,
+// The server dies in the middle of a sound and is started again only after
+// a while, as one the learner restarts by hand: the next Play Curve sounds on
+// the new one, with nothing to restart in Kurvex. While no server answers,
 // the sound thread stops taking a sound for playing and says it was unheard,
-// once for each sound.
+// once for each sound, and Play Curve says so in one message.
 void TestSoundServer::soundComesBackWithTheServer()
 {
     const Samples silence(2 * kSoundSampleRate / 10, 0);
@@ -505,6 +550,7 @@ void TestSoundServer::soundComesBackWithTheServer()
 
     m_recorder.reset(); // parec goes with the server
     QCOMPARE(::kill(pid_t(qEnvironmentVariableIntValue("KURVEX_TEST_SOUND_SERVER_PID")), SIGKILL), 0);
+    const auto lost = Clock::now();
     QTRY_VERIFY(!serverAnswers());
     // Ended by the server, not by the clock: the sound had 3 seconds to go.
     QTRY_VERIFY_WITH_TIMEOUT(!output.isPlaying(), 1000);
@@ -513,10 +559,18 @@ void TestSoundServer::soundComesBackWithTheServer()
     QVERIFY(output.start(silence));
     QTRY_COMPARE(unheard, 2);
     QVERIFY(!output.isPlaying());
+    // The sound cut as the server went says nothing; a Play Curve with no
+    // server says so, once.
+    QVERIFY(m_folder->desktop.messages.isEmpty());
+    choosePlayCurve();
+    QTRY_COMPARE(m_folder->desktop.messages.size(), 1);
+    QVERIFY(m_folder->desktop.messages.front().contains(u"There is no sound device"_s));
 
-    // Qt tries to reach the server again 3 s after it lost it, and gives up
-    // if nothing listens then: the server is back before that, as one the
-    // session restarts at once is.
+    // Away for longer than a client library that tries once more, a few
+    // seconds on, would wait.
+    std::this_thread::sleep_until(lost + std::chrono::seconds(5));
+    QTest::qWait(100);
+    QCOMPARE(m_folder->desktop.messages.size(), 1);
     m_restartedServer = std::make_unique<QProcess>();
     m_restartedServer->start(qEnvironmentVariable("KURVEX_TEST_SOUND_SERVER"),
                              {qEnvironmentVariable("KURVEX_TEST_SOUND_SERVER_WORK")});
@@ -524,25 +578,17 @@ void TestSoundServer::soundComesBackWithTheServer()
     QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 10000);
     m_recorder = std::make_unique<Recorder>(m_source);
     QVERIFY2(m_recorder->started(), "parec records nothing");
-    // Once Qt has found the server again, a sound is heard, not reported.
-    QElapsedTimer waited;
-    waited.start();
-    for (int reported = unheard; waited.elapsed() < 10000; reported = unheard) {
-        QVERIFY(output.start(silence));
-        QTest::qWait(300);
-        if (unheard == reported)
-            break;
-    }
-    QVERIFY2(waited.elapsed() < 10000, "the sound thread never found the server again");
-    qInfo("the sound found the server again %lld ms after it answered", waited.elapsed());
 
+    // The first sounds once it is back are heard, not reported.
+    QVERIFY(output.start(silence));
     const auto asked = Clock::now();
     choosePlayCurve();
     QTest::qWait(500);
     const Samples recorded = m_recorder->samples();
     QVERIFY2(firstSounding(recorded, m_recorder->frameAfter(asked)) < recorded.size() / 2,
              "Play Curve was not heard on the new server");
-    QVERIFY(m_folder->desktop.messages.isEmpty());
+    QCOMPARE(unheard, 2);
+    QCOMPARE(m_folder->desktop.messages.size(), 1);
 }
 
 KURVEX_TEST_MAIN(TestSoundServer)
