@@ -240,28 +240,23 @@ QString PlotDescriber::describe(const PlottedCurves &plot)
     const std::vector<PlottedCurve> &curves = plot.curves();
     if (curves.empty()) {
         m_curves.clear();
-        m_meetings.clear();
         return kNothingPlotted;
     }
     // What was worked out for the curves told before, kept while they are
     // told; the rest is let go.
     std::map<CurveKey, CurveWords> curvesKept;
-    std::map<std::pair<CurveKey, CurveKey>, CurveMeeting> meetingsKept;
-    const auto kept = [](auto &remembered, auto &keeping, const auto &key, auto work) -> const auto & {
-        if (const auto found = keeping.find(key); found != keeping.end())
+    const auto kept = [&](const CurveKey &key, const Curve &curve) -> const CurveWords & {
+        if (const auto found = curvesKept.find(key); found != curvesKept.end())
             return found->second;
-        if (auto node = remembered.extract(key))
-            return keeping.insert(std::move(node)).position->second;
-        return keeping.emplace(key, work()).first->second;
+        if (auto node = m_curves.extract(key))
+            return curvesKept.insert(std::move(node)).position->second;
+        return curvesKept.emplace(key, wordsOf(curve)).first->second;
     };
 
-    const std::size_t before = curves.size() > kCurvesInFull ? curves.size() - kCurvesInFull : 0;
+    const std::size_t before = plot.firstTold();
     Told told{std::span(curves).subspan(before), {}, {}};
-    std::vector<CurveKey> keys;
-    for (const PlottedCurve &plotted : told.curves) {
-        keys.push_back(keyOf(plotted.curve));
-        told.words.push_back(&kept(m_curves, curvesKept, keys.back(), [&] { return wordsOf(plotted.curve); }));
-    }
+    for (const PlottedCurve &plotted : told.curves)
+        told.words.push_back(&kept(keyOf(plotted.curve), plotted.curve));
     for (std::size_t i = 0; i < told.curves.size(); ++i)
         told.digits.push_back(equationDigits(told, i));
 
@@ -287,11 +282,9 @@ QString PlotDescriber::describe(const PlottedCurves &plot)
     }
     if (told.curves.size() > 1) {
         lines << QString() << meetingLines(told, before, [&](std::size_t i, std::size_t j) -> const CurveMeeting & {
-            return kept(m_meetings, meetingsKept, std::pair(keys[i], keys[j]),
-                        [&] { return whereCurvesMeet(told.curves[i].curve, told.curves[j].curve); });
+            return plot.meeting(before + i, before + j);
         });
     }
     m_curves = std::move(curvesKept);
-    m_meetings = std::move(meetingsKept);
     return lines.join(u'\n');
 }

@@ -27,12 +27,6 @@ QString plottedSentence(const PlottedCurve &curve);
 // hyperbola: x²/1² - y²/2² = 1. Opens left and right. ..."
 QString describeCurve(const PlottedCurve &curve);
 
-// How many curves the plot's description tells in full, the latest plotted:
-// ten curves make 45 pairs to say where they meet, as much as a learner can
-// follow, and the words of a press then cost the same on a plot of ten
-// curves as on one of a thousand.
-constexpr std::size_t kCurvesInFull = 10;
-
 // Everything on the plot, one sentence a line: first what the last press
 // changed, when it plotted the equation of the press before with other
 // numbers (one sentence per parameter); then every curve since the last
@@ -44,9 +38,9 @@ constexpr std::size_t kCurvesInFull = 10;
 QString describePlot(const PlottedCurves &curves);
 
 // describePlot for a plot that changes one press at a time: the features of
-// each curve told in full, and where each pair of them meets, are worked out
-// once, when the curve arrives, and kept while it is told in full; a press
-// works out only the new curve's, an erased part only its sentence.
+// each curve told in full are worked out once, when the curve arrives, and
+// kept while it is told in full (the plot itself keeps where they meet); a
+// press works out only the new curve's, an erased part only its sentence.
 class PlotDescriber {
 public:
     QString describe(const PlottedCurves &plot);
@@ -61,5 +55,4 @@ public:
 
 private:
     std::map<CurveKey, CurveWords> m_curves;
-    std::map<std::pair<CurveKey, CurveKey>, CurveMeeting> m_meetings;
 };
