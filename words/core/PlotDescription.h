@@ -23,9 +23,10 @@ inline const QString kNothingPlotted = QStringLiteral("Nothing plotted");
 // left and right, centre (0, 0)".
 QString plottedSentence(const PlottedCurve &curve);
 
-// One curve as the plot's description tells it, in one line: "Blue
-// hyperbola: x²/1² - y²/2² = 1. Opens left and right. ..."
-QString describeCurve(const PlottedCurve &curve);
+// One curve as the plot's description tells it, in one line, under its
+// name on the plot (plottedCurveName): "Blue hyperbola: x²/1² - y²/2² = 1.
+// Opens left and right. ..."
+QString describeCurve(const PlottedCurve &curve, const QString &name);
 
 // Everything on the plot, one sentence a line: first what the last press
 // changed, when it plotted the equation of the press before with other
