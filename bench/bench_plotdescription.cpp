@@ -20,7 +20,8 @@ namespace {
 
 // The six curves a learner gets by pressing each plot button with the boxes
 // as they open, each in another colour: all centred on the origin, so that
-// most pairs meet, several of them found by the root search.
+// most pairs meet, most of them found through the polynomial each pair
+// makes.
 PlottedCurves sixCurves()
 {
     const auto press = [](Curve curve, const char *color) {
