@@ -37,12 +37,20 @@ PlottedCurves sixCurves()
     return plot;
 }
 
-void BM_describeSixCurves(benchmark::State &state)
+// The plot keeps where its curves meet once asked: each description is of
+// a plot made afresh, untimed, so that it works them out again.
+template <typename MakePlot>
+void describeAfresh(benchmark::State &state, MakePlot makePlot)
 {
-    const PlottedCurves plot = sixCurves();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        const PlottedCurves plot = makePlot();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(describePlot(plot));
+    }
 }
+
+void BM_describeSixCurves(benchmark::State &state) { describeAfresh(state, sixCurves); }
 BENCHMARK(BM_describeSixCurves)->Unit(benchmark::kMillisecond);
 
 // The six families with the numbers at the ends of what a double holds that
@@ -65,12 +73,7 @@ PlottedCurves sixExtremeCurves()
 }
 
 // Beside BM_describeSixCurves: bad numbers cost no more than good ones.
-void BM_describeSixExtremeCurves(benchmark::State &state)
-{
-    const PlottedCurves plot = sixExtremeCurves();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(describePlot(plot));
-}
+void BM_describeSixExtremeCurves(benchmark::State &state) { describeAfresh(state, sixExtremeCurves); }
 BENCHMARK(BM_describeSixExtremeCurves)->Unit(benchmark::kMillisecond);
 
 // The meetings alone: most of the description's work is finding them.
