@@ -21,7 +21,8 @@ namespace {
 
 // The six curves a learner gets by pressing each plot button with the boxes
 // as they open, each in another colour: all centred on the origin, so that
-// most pairs meet, several of them found by the root search.
+// most pairs meet, most of them found through the polynomial each pair
+// makes.
 PlottedCurves sixCurves()
 {
     const auto press = [](Curve curve, const char *color) {
@@ -37,12 +38,20 @@ PlottedCurves sixCurves()
     return plot;
 }
 
-void BM_describeSixCurves(benchmark::State &state)
+// The plot keeps where its curves meet once asked: each description is of
+// a plot made afresh, untimed, so that it works them out again.
+template <typename MakePlot>
+void describeAfresh(benchmark::State &state, MakePlot makePlot)
 {
-    const PlottedCurves plot = sixCurves();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        const PlottedCurves plot = makePlot();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(describePlot(plot));
+    }
 }
+
+void BM_describeSixCurves(benchmark::State &state) { describeAfresh(state, sixCurves); }
 BENCHMARK(BM_describeSixCurves)->Unit(benchmark::kMillisecond);
 
 // The six families with the numbers at the ends of what a double holds that
@@ -65,12 +74,7 @@ PlottedCurves sixExtremeCurves()
 }
 
 // Beside BM_describeSixCurves: bad numbers cost no more than good ones.
-void BM_describeSixExtremeCurves(benchmark::State &state)
-{
-    const PlottedCurves plot = sixExtremeCurves();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(describePlot(plot));
-}
+void BM_describeSixExtremeCurves(benchmark::State &state) { describeAfresh(state, sixExtremeCurves); }
 BENCHMARK(BM_describeSixExtremeCurves)->Unit(benchmark::kMillisecond);
 
 // The meetings alone: most of the description's work is finding them.

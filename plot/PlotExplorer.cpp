@@ -146,7 +146,7 @@ bool PlotExplorer::keyPressed(int key, Qt::KeyboardModifiers modifiers)
         m_announcer.announce(u"Playing the "_s + m_trace->curveName());
         m_sound.playCurve(m_trace->curve().points);
     } else
-        m_announcer.announce(describeCurve(m_trace->curve()));
+        m_announcer.announce(describeCurve(m_trace->curve(), m_trace->curveName()));
     return true;
 }
 

@@ -159,6 +159,25 @@ void TestCurveMeetings::meetings_data()
     QTest::newRow("parabola and hyperbola")
         << parabola(1, 0, 0) << hyperbola(1, 1, 1, 0) << QStringList{u"(-1.52, 2.31)"_s, u"(0, 0)"_s}
         << QList<QPointF>{{-1.5213797068045676, 2.314596212276752}, {0, 0}};
+    // y = 2 - x² on x² + y²/4 = 1: (y - 2)² = 0, a root of x four times over.
+    QTest::newRow("parabola touching an ellipse at its top")
+        << parabola(-1, 0, 2) << ellipse(1, 2, 0, 0) << QStringList{u"(0, 2) touches"_s} << QList<QPointF>{{0, 2}};
+    // Both turn vertical at their leftmost and rightmost points.
+    QTest::newRow("circle touching an ellipse at its ends")
+        << circle(0, 0, 1) << ellipse(1, 2, 0, 0) << QStringList{u"(-1, 0) touches"_s, u"(1, 0) touches"_s}
+        << QList<QPointF>{{-1, 0}, {1, 0}};
+    // Everywhere within 1E-9 of each other, and apart.
+    QTest::newRow("concentric circles, radii 1E-9 apart")
+        << circle(0, 0, 1) << circle(0, 0, 1 + 1e-9) << QStringList() << QList<QPointF>{};
+    // x³ - 1E308 x² = x²(x - 1E308): a double root at 0 beside a huge one.
+    QTest::newRow("cubic and the steepest parabola")
+        << cubic(1, 0, 0) << parabola(1e308, 0, 0) << QStringList{u"(0, 0) touches"_s} << QList<QPointF>{{0, 0}};
+    // x³ = 4.9E-324 x: the line is all but flat.
+    QTest::newRow("cubic and the flattest line")
+        << cubic(1, 0, 0) << line(4.9e-324, 0) << QStringList{u"(0, 0)"_s} << QList<QPointF>{{0, 0}};
+    // 4.9E-324 (x - 1)³ is 0 but at no x of the grid: y = 1 everywhere.
+    QTest::newRow("the flattest cubic and a circle")
+        << cubic(4.9e-324, 1, 1) << circle(0, 0, 1) << QStringList{u"(0, 1) touches"_s} << QList<QPointF>{{0, 1}};
     QTest::newRow("a circle is an ellipse with a = b = r")
         << circle(1, 2, 3) << ellipse(-3, 3, 1, 2) << QStringList{u"same curve"_s} << QList<QPointF>{};
     QTest::newRow("a segment on a line")

@@ -53,6 +53,8 @@ private slots:
     void saysWhatIsTrue_data();
     void saysWhatIsTrue();
     void curvesThatWouldReadTheSameAreToldApart();
+    void alikeCurvesAreNumbered_data();
+    void alikeCurvesAreNumbered();
     void plottedSentence_data();
     void plottedSentence();
     void changes_data();
@@ -322,6 +324,44 @@ void TestPlotDescription::curvesThatWouldReadTheSameAreToldApart()
     QVERIFY(described.contains(u"3. Blue line: y = 2x"_s));
 }
 
+// Two curves of one colour and family are named by their number in the
+// order plotted, as the trace names them, in their headings and where they
+// meet; a third of another colour or family keeps its plain name.
+void TestPlotDescription::alikeCurvesAreNumbered_data()
+{
+    QTest::addColumn<QList<PlottedCurve>>("pressed");
+    QTest::addColumn<QStringList>("said");
+
+    // y = x² and y = 4 - x² meet at x = ±√2; y = 4 - x² and y = x² - 2 at x = ±√3.
+    QTest::newRow("two black parabolas, a red one between them")
+        << QList{press(parabola(1, 0, 0)), press(parabola(-1, 0, 4), u"red"_s), press(parabola(1, 0, -2))}
+        << QStringList{u"1. Black parabola 1: y = x²"_s, u"2. Red parabola: y = -x² + 4"_s,
+                       u"3. Black parabola 2: y = x² - 2"_s,
+                       u"The black parabola 1 and the red parabola meet at (-1.41, 2) and (1.41, 2)."_s,
+                       u"The red parabola and the black parabola 2 meet at (-1.73, 1) and (1.73, 1)."_s,
+                       u"The black parabola 1 and the black parabola 2 do not meet on the grid."_s};
+    // y = x on x² + y² = 1 at x = ±√½; y = -x alike.
+    QTest::newRow("two black lines, a black circle")
+        << QList{press(line(1, 0)), press(circle(0, 0, 1)), press(line(-1, 0))}
+        << QStringList{u"1. Black line 1: y = x"_s, u"2. Black circle: x² + y² = 1²"_s, u"3. Black line 2: y = -x"_s,
+                       u"The black line 1 and the black circle meet at (-0.71, -0.71) and (0.71, 0.71)."_s,
+                       u"The black line 1 and the black line 2 meet at (0, 0)."_s,
+                       u"The black circle and the black line 2 meet at (-0.71, 0.71) and (0.71, -0.71)."_s};
+}
+
+void TestPlotDescription::alikeCurvesAreNumbered()
+{
+    QFETCH(QList<PlottedCurve>, pressed);
+    QFETCH(QStringList, said);
+
+    PlottedCurves plot;
+    for (const PlottedCurve &curve : pressed)
+        plot.add(curve);
+    const QStringList described = describePlot(plot).split(u'\n');
+    for (const QString &line : said)
+        QVERIFY2(described.contains(line), qPrintable(line + u"\nnot in\n"_s + described.join(u'\n')));
+}
+
 void TestPlotDescription::plottedSentence()
 {
     QFETCH(PlottedCurve, plotted);
@@ -523,10 +563,10 @@ void TestPlotDescription::wholePlot()
                     u"Vertex (0, 0), its lowest point; axis of symmetry x = 0."_s, u"Focus (0, 0.25)."_s,
                     u"Passes through the origin, touching the x axis there."_s,
                     u"Enters the grid at (-3.32, 11) and leaves it at (3.32, 11)."_s, QString(),
-                    u"3. Blue circle: x² + (y - 5)² = 1²"_s, u"Centre (0, 5), radius 1."_s,
+                    u"3. Blue circle 1: x² + (y - 5)² = 1²"_s, u"Centre (0, 5), radius 1."_s,
                     u"Leftmost point (-1, 5); rightmost point (1, 5); highest point (0, 6); lowest point (0, 4)."_s,
                     u"Does not meet the x axis; crosses the y axis at (0, 4) and (0, 6)."_s,
-                    u"Lies wholly on the grid."_s, QString(), u"4. Blue circle: x² + (y - 5)² = 3²"_s,
+                    u"Lies wholly on the grid."_s, QString(), u"4. Blue circle 2: x² + (y - 5)² = 3²"_s,
                     u"Centre (0, 5), radius 3."_s,
                     u"Leftmost point (-3, 5); rightmost point (3, 5); highest point (0, 8); lowest point (0, 2)."_s,
                     u"Does not meet the x axis; crosses the y axis at (0, 2) and (0, 8)."_s,
@@ -534,7 +574,7 @@ void TestPlotDescription::wholePlot()
                     // y = x² on x² + (y - 5)² = 9: y² - 9y + 16 = 0, y = (9 ± √17) / 2.
                     // The line misses both circles: x² - 5x + 8 = 0 has no root.
                     u"The black line and the red parabola meet at (0, 0) and (1, 1)."_s,
-                    u"The red parabola and the blue circle x² + (y - 5)² = 3² meet at (-2.56, 6.56), "
+                    u"The red parabola and the blue circle 2 meet at (-2.56, 6.56), "
                     "(-1.56, 2.44), (1.56, 2.44) and (2.56, 6.56)."_s,
                     u"No other two curves meet on the grid."_s}));
 }
@@ -552,13 +592,13 @@ void TestPlotDescription::samePressIsListedOnce()
     QStringList described = describePlot(plot).split(u'\n');
     QCOMPARE(described.first(), u"b from 2 to 0: the line moves 2 down, crossing the y axis at (0, 0)."_s);
     QCOMPARE(described[2], u"2 curves on the plot, in the order plotted."_s);
-    QCOMPARE(described.last(), u"The black line y = x and the black line y = x + 2 never meet: they are parallel."_s);
+    QCOMPARE(described.last(), u"The black line 1 and the black line 2 never meet: they are parallel."_s);
 
     plot.add(press(line(1, 0), u"red"_s));
     QCOMPARE(plot.curves().size(), 3u);
     described = describePlot(plot).split(u'\n');
     QCOMPARE(described.first(), u"3 curves on the plot, in the order plotted."_s);
-    QVERIFY(described.contains(u"The black line y = x and the red line lie on top of each other."_s));
+    QVERIFY(described.contains(u"The black line 1 and the red line lie on top of each other."_s));
 }
 
 void TestPlotDescription::whatChangedOutlivesClearPlot()
@@ -647,7 +687,7 @@ void TestPlotDescription::whereCurvesMeet_data()
                        u"The black line and the blue circle do not meet on the grid."_s};
     QTest::newRow("two curves that would read the same")
         << QList{press(line(1.0000001, 0)), press(line(1, 0))}
-        << QStringList{u"The black line y = 1.0000001x and the black line y = x meet at (0, 0)."_s};
+        << QStringList{u"The black line 1 and the black line 2 meet at (0, 0)."_s};
     QTest::newRow("a curve that draws nothing")
         << QList{press(circle(0, 0, -1), u"black"_s, false), press(line(1, 0), u"red"_s)}
         << QStringList{u"The black circle and the red line do not meet on the grid."_s};
@@ -717,7 +757,8 @@ void TestPlotDescription::manyCurves()
     const QStringList headings = described.filter(QRegularExpression(u"^\\d+\\. "_s));
     QStringList expected;
     for (int r = 1; r <= 10; ++r)
-        expected << QString::number(before.size() + r) + u". Black circle: x² + y² = "_s + QString::number(r) + u"²"_s;
+        expected << QString::number(before.size() + r) + u". Black circle "_s + QString::number(r) + u": x² + y² = "_s
+                        + QString::number(r) + u"²"_s;
     QCOMPARE(headings, expected);
     // Of the curves before, nothing but their count: no features.
     const QString text = described.join(u'\n');

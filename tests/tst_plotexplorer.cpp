@@ -52,6 +52,7 @@ private slots:
     void movesAreHeardSaidAndShown();
     void brailleLineFollowsTheTrace();
     void commandsOnThePlotArea();
+    void enterNamesAlikeCurvesByNumber();
     void heldKeyBuildsNoQueue();
     void markerLeavesThePlotWhole();
     void stepsRepaintWhatTheMarkerLeft();
@@ -234,6 +235,17 @@ void TestPlotExplorer::commandsOnThePlotArea()
 
 // Each move cuts the tone before it: however fast the keys come, no sound
 // waits its turn.
+// Enter tells the curve under the trace by the name the trace gives it.
+void TestPlotExplorer::enterNamesAlikeCurvesByNumber()
+{
+    plot("Command2");
+    control<QLineEdit>("Text6")->setText(u"2"_s);
+    plot("Command2");
+    explore();
+    press(Qt::Key_Return);
+    QVERIFY2(said().startsWith(u"Black line 2: y = x + 2. Rising, slope 1."_s), qPrintable(said()));
+}
+
 void TestPlotExplorer::heldKeyBuildsNoQueue()
 {
     plot("Command2");

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -118,33 +120,49 @@ void TestPlotModel::descriptionFollowsEveryChange()
 }
 
 // What the description keeps from one press to the next (each curve's words,
-// where each pair meets) gives the words a description written afresh
-// gives, as curves come and leave those told in full.
+// where each pair meets, which the plot keeps for the trace too) gives the
+// words a description written afresh gives, as curves come and leave those
+// told in full: afresh, from a plot that the same steps make anew.
 void TestPlotModel::descriptionKeptOverManyPresses()
 {
     PlotModel model;
     LivePlotDescription description(model);
-    const auto check = [&] { QCOMPARE(description.text(), describePlot(model.curves())); };
+    std::vector<std::function<void(PlottedCurves &)>> steps;
+    const auto step = [&](std::function<void(PlottedCurves &)> change) {
+        steps.push_back(change);
+        PlottedCurves afresh;
+        for (const auto &replayed : steps)
+            replayed(afresh);
+        QCOMPARE(description.text(), describePlot(afresh));
+    };
+    const auto press = [&](const Curve &curve, const QString &color, std::uint32_t rgb) {
+        model.add(pressed(curve, color, rgb));
+        step([=](PlottedCurves &plot) { plot.add(pressed(curve, color, rgb)); });
+    };
+    const auto clear = [&] {
+        take(model, Step::Clear);
+        step([](PlottedCurves &plot) { plot.clear(); });
+    };
+    // Then other curves where the cleared ones were: nothing kept of those.
+    press({Equation::Line, LineParameters{3, 0}}, u"black"_s, 0x000000);
+    press({Equation::Circle, CircleParameters{0, 0, 3}}, u"red"_s, 0xFF0000);
+    clear();
     // Lines through the origin, all meeting there, and circles around it
     // meeting them, in two colours; two lines alike but for their last digits.
     for (int i = 1; i <= 14; ++i) {
-        model.add(pressed({Equation::Line, LineParameters{i * 0.5, 0}}, u"black"_s, 0x000000));
-        check();
-        model.add(pressed({Equation::Circle, CircleParameters{0, 0, i * 0.25}}, u"red"_s, 0xFF0000));
-        check();
+        press({Equation::Line, LineParameters{i * 0.5, 0}}, u"black"_s, 0x000000);
+        press({Equation::Circle, CircleParameters{0, 0, i * 0.25}}, u"red"_s, 0xFF0000);
     }
-    model.add(pressed({Equation::Line, LineParameters{7.0000001, 0}}, u"black"_s, 0x000000));
-    check();
-    model.add(pressed({Equation::Line, LineParameters{0.5, 0}}, u"black"_s, 0x000000)); // drawn over the first
-    check();
-    model.add(pressed({Equation::Line, LineParameters{0.5, 0}}, u"red"_s, 0xFF0000));
-    check();
+    press({Equation::Line, LineParameters{7.0000001, 0}}, u"black"_s, 0x000000);
+    press({Equation::Line, LineParameters{0.5, 0}}, u"black"_s, 0x000000); // drawn over the first
+    press({Equation::Line, LineParameters{0.5, 0}}, u"red"_s, 0xFF0000);
     take(model, Step::EraseAll);
-    check();
-    take(model, Step::Clear);
-    check();
+    step([](PlottedCurves &plot) { plot.markErased([](QPointF) { return true; }); });
+    clear();
+    press({Equation::Line, LineParameters{-1, 0}}, u"black"_s, 0x000000);
+    press({Equation::Circle, CircleParameters{0, 0, 2}}, u"red"_s, 0xFF0000);
     take(model, Step::PressCircle);
-    check();
+    step([](PlottedCurves &plot) { plot.add(pressed(kUnitCircle, u"blue"_s, 0x0000FF)); });
 }
 
 QTEST_GUILESS_MAIN(TestPlotModel)

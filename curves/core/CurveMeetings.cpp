@@ -3,11 +3,13 @@
 #include "curves/core/CurveFeatures.h"
 #include "curves/core/CurvePieces.h"
 #include "curves/core/PlotGrid.h"
+#include "curves/core/PolynomialRoots.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -102,6 +104,80 @@ std::vector<double> lineMeetsConic(const CurvePiece &line, const CurvePiece &hal
     for (double &u : us)
         u += half.shift;
     return us;
+}
+
+// Coefficients, lowest first, of products and sums of polynomials.
+using Coefficients = std::vector<double>;
+
+Coefficients times(const Coefficients &p, const Coefficients &q)
+{
+    Coefficients product(p.size() + q.size() - 1, 0.0);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        for (std::size_t j = 0; j < q.size(); ++j)
+            product[i + j] += p[i] * q[j];
+    }
+    return product;
+}
+
+Coefficients plus(Coefficients p, const Coefficients &q, double factor = 1)
+{
+    p.resize(std::max(p.size(), q.size()), 0.0);
+    for (std::size_t i = 0; i < q.size(); ++i)
+        p[i] += factor * q[i];
+    return p;
+}
+
+// y = factor (x - shift)^power + lift.
+Coefficients powerCoefficients(const CurvePiece &piece)
+{
+    Coefficients c{piece.factor};
+    for (int i = 0; i < piece.power; ++i)
+        c = times(c, {-piece.shift, 1});
+    c[0] += piece.lift;
+    return c;
+}
+
+// (y - lift)^2 of a conic's half as a quadratic in x: factor^2 (a^2 - (x -
+// shift)^2) for an ellipse, its negative for a hyperbola.
+Coefficients squareAboveCentre(const CurvePiece &half)
+{
+    const double f2 = half.factor * half.factor;
+    const double sign = half.kind == CurvePiece::Kind::EllipseHalf ? 1 : -1;
+    const double s = half.shift;
+    return {sign * f2 * (half.a * half.a - s * s), sign * f2 * 2 * s, -sign * f2};
+}
+
+// A polynomial in x whose roots hold every x where p and q meet (and where
+// one meets the other half of the other's conic: squaring cannot tell the
+// halves apart). Nothing where the numbers are too large for it to be
+// written down.
+std::optional<Coefficients> meetingPolynomial(const CurvePiece &p, const CurvePiece &q)
+{
+    const bool pPower = p.kind == CurvePiece::Kind::Power, qPower = q.kind == CurvePiece::Kind::Power;
+    Coefficients c;
+    if (pPower && qPower) {
+        c = plus(powerCoefficients(p), powerCoefficients(q), -1);
+    } else if (pPower || qPower) {
+        const CurvePiece &power = pPower ? p : q;
+        const CurvePiece &half = pPower ? q : p;
+        Coefficients above = powerCoefficients(power);
+        above[0] -= half.lift;
+        c = plus(times(above, above), squareAboveCentre(half), -1);
+    } else {
+        // With u = y - k1: u^2 = Q1 and (u + d)^2 = Q2, so 2 d u = Q2 - Q1 - d^2.
+        const Coefficients q1 = squareAboveCentre(p), q2 = squareAboveCentre(q);
+        const double d = p.lift - q.lift;
+        Coefficients twoDU = plus(q2, q1, -1);
+        if (d == 0) {
+            c = twoDU;
+        } else {
+            twoDU[0] -= d * d;
+            c = plus(times(twoDU, twoDU), q1, -4 * d * d);
+        }
+    }
+    if (!std::ranges::all_of(c, [](double value) { return std::isfinite(value); }))
+        return std::nullopt;
+    return c;
 }
 
 // The Chebyshev nodes of [-1, 1] the root search samples at, from -1 to 1.
@@ -411,7 +487,8 @@ private:
         } else if (isPowerUpTo(q, 1) && p.kind != CurvePiece::Kind::Power) {
             xs = lineMeetsConic(q, p);
         } else if (!apartInHeight(p, q, low, high)) {
-            xs = RootFinder(p, q, low, high).roots();
+            const std::optional<Coefficients> polynomial = meetingPolynomial(p, q);
+            xs = polynomial ? polynomialRoots(*polynomial, low, high) : RootFinder(p, q, low, high).roots();
         }
         for (double x : xs)
             keep(p, q, x, low, high);
@@ -444,16 +521,23 @@ private:
     // Whether p and q, meeting at x, stay on one side of each other there.
     // Where a piece ends (the steep end of a conic's half) the curve turns
     // vertical: two such ends touch, an end and a piece passing through cross.
+    // Where they part as slowly as the fourth power of the distance (a
+    // parabola on the top of an ellipse of its own curvature), the gap a
+    // millionth away is lost in rounding: it is looked for farther off.
     static bool touches(const CurvePiece &p, const CurvePiece &q, double x)
     {
-        const double step = 1e-6 * (1 + std::abs(x));
         const auto spans = [](const CurvePiece &piece, double at) { return at >= piece.left && at <= piece.right; };
-        const bool pThrough = spans(p, x - step) && spans(p, x + step);
-        const bool qThrough = spans(q, x - step) && spans(q, x + step);
-        if (!pThrough || !qThrough)
-            return !pThrough && !qThrough;
-        const double before = p.y(x - step) - q.y(x - step);
-        const double after = p.y(x + step) - q.y(x + step);
+        double before = 0, after = 0;
+        for (double step = 1e-6 * (1 + std::abs(x)); step <= 1e-3 * (1 + std::abs(x)); step *= 10) {
+            const bool pThrough = spans(p, x - step) && spans(p, x + step);
+            const bool qThrough = spans(q, x - step) && spans(q, x + step);
+            if (!pThrough || !qThrough)
+                return !pThrough && !qThrough;
+            before = p.y(x - step) - q.y(x - step);
+            after = p.y(x + step) - q.y(x + step);
+            if (before != 0 && after != 0)
+                break;
+        }
         return before != 0 && after != 0 && (before < 0) == (after < 0);
     }
 

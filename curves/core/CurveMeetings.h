@@ -9,9 +9,10 @@ struct Curve;
 
 // Where two curves meet on the grid: what a learner reads off where two
 // plots cross. Lines with lines, parabolas and conics are solved in closed
-// form; other pairs by finding the roots of the difference of their pieces,
-// which finds crossings and touching points alike, to far better than the
-// two decimals the words give.
+// form; other pairs by the roots of the polynomial their pieces make
+// together, or, where its numbers are too large to write down, by a search
+// for the roots of the difference of the pieces; either finds crossings and
+// touching points alike, to far better than the two decimals the words give.
 // How far beyond the grid's edge a meeting is near enough to say where.
 constexpr double kNearGrid = 5;
 

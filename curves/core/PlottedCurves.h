@@ -1,12 +1,14 @@
 #pragma once
 
 #include "curves/core/Curve.h"
+#include "curves/core/CurveMeetings.h"
 
 #include <QPointF>
 #include <QString>
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,6 +26,12 @@ struct PlottedCurve {
     // button again draws it whole.
     std::optional<std::pair<double, double>> erased = std::nullopt;
 };
+
+// How many curves the plot's description tells in full, the latest plotted:
+// ten curves make 45 pairs to say where they meet, as much as a learner can
+// follow, and the words of a press then cost the same on a plot of ten
+// curves as on one of a thousand. The trace stops where these meet.
+constexpr std::size_t kCurvesInFull = 10;
 
 // The curves on the plot since the last "Clear Plot", in the order plotted.
 // The plot window's PlotModel holds them and tells what changed; what the
@@ -45,6 +53,8 @@ public:
         }
         m_latest = m_curves.size();
         m_curves.push_back(std::move(curve));
+        // A pair is kept while both its curves are told in full.
+        std::erase_if(m_meetings, [&](const auto &kept) { return kept.first.first < firstTold(); });
     }
     // Marks each curve with the points where the window lost what it had
     // drawn: `lostAt(point)` says whether the point's dot was lost. True
@@ -73,6 +83,7 @@ public:
     {
         m_curves.clear();
         m_latest.reset();
+        m_meetings.clear();
     }
 
     const std::vector<PlottedCurve> &curves() const { return m_curves; }
@@ -80,6 +91,14 @@ public:
     // The curve the latest press drew, while it is on the plot; nullptr
     // before any press and after "Clear Plot".
     const PlottedCurve *latest() const { return m_latest ? &m_curves[*m_latest] : nullptr; }
+
+    // The index of the first curve told in full.
+    std::size_t firstTold() const { return m_curves.size() - std::min(m_curves.size(), kCurvesInFull); }
+    // Where the curves `first` and `second` (first < second, both told in
+    // full) meet. Each pair is worked out once, when first asked for, and
+    // kept: the description, the trace's stops and its meetings read the
+    // same answer.
+    const CurveMeeting &meeting(std::size_t first, std::size_t second) const;
 
     // The curves of the last two presses since the plot window opened.
     const std::optional<Curve> &latestPress() const { return m_latestPress; }
@@ -90,4 +109,7 @@ private:
     std::optional<Curve> m_latestPress;
     std::optional<Curve> m_pressBefore;
     std::optional<std::size_t> m_latest;
+    // A press draws a new curve or redraws one: a pair's curves never
+    // change while both are on the plot.
+    mutable std::map<std::pair<std::size_t, std::size_t>, CurveMeeting> m_meetings;
 };

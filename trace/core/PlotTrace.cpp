@@ -7,7 +7,6 @@
 #include "platform/core/Twips.h"
 #include "words/core/CurveNames.h"
 #include "words/core/FeatureWords.h"
-#include "words/core/PlotDescription.h"
 #include "words/core/WrittenEquation.h"
 
 #include <QStringList>
@@ -69,14 +68,22 @@ void sortStops(std::vector<PointOfInterest> &stops)
 
 } // namespace
 
-PlotTrace::PlotTrace(const PlottedCurves &plotted) : m_plotted(plotted.curves())
+PlotTrace::PlotTrace(const PlottedCurves &plotted) : m_plot(plotted), m_plotted(plotted.curves())
 {
-    // Each curve's branches, name and stops are read when the trace first
-    // needs them: a press on a plot of a thousand curves reads no more than
-    // on a plot of ten.
+    // Each curve's branches, name and stops, and where the curves meet, are
+    // read when the trace first needs them: a press on a plot of a thousand
+    // curves reads no more than on a plot of ten, and the start reads only
+    // the curve it starts on.
     for (const PlottedCurve &curve : m_plotted)
         m_curves.push_back({&curve, {}, {}, {}, false});
-    addMeetings();
+}
+
+const QString &PlotTrace::nameOf(int index) const
+{
+    QString &name = m_curves[std::size_t(index)].name;
+    if (name.isEmpty())
+        name = plottedCurveName(m_plotted, std::size_t(index));
+    return name;
 }
 
 const PlotTrace::CurveTrace &PlotTrace::curveAt(int index) const
@@ -85,7 +92,7 @@ const PlotTrace::CurveTrace &PlotTrace::curveAt(int index) const
     if (trace.built)
         return trace;
     const PlottedCurve &curve = *trace.plotted;
-    trace.name = plottedCurveName(m_plotted, std::size_t(index));
+    nameOf(index);
     trace.stops = pointsOfInterest(curve.curve);
     sortStops(trace.stops);
     for (Polyline &points : sampledBranches(curve.points))
@@ -96,19 +103,25 @@ const PlotTrace::CurveTrace &PlotTrace::curveAt(int index) const
         trace.branches[0].upper = trace.branches[0].points.front().y() >= trace.branches[1].points.front().y();
     if (trace.branches.size() == 2)
         trace.branches[1].upper = !trace.branches[0].upper;
+    addMeetingStops(index, trace);
     trace.built = true;
     return trace;
 }
 
-void PlotTrace::addMeetings()
+void PlotTrace::addMeetingStops(int curve, CurveTrace &trace) const
 {
-    // The half of a curve a meeting lies on: the one with a point nearest it.
-    const auto branchNear = [this](int curve, QPointF point) {
+    // The meetings of the curves the plot's description tells in full, the
+    // latest ones: on a plot of a thousand curves, every pair would be half
+    // a million searches at each press.
+    const int told = int(m_plot.firstTold());
+    if (curve < told)
+        return;
+    // The half of the curve a meeting lies on: the one with a point nearest it.
+    const auto branchNear = [&](QPointF point) {
         int nearestBranch = 0;
         double nearest = std::numeric_limits<double>::infinity();
-        const std::vector<Branch> &branches = curveAt(curve).branches;
-        for (int branch = 0; branch < int(branches.size()); ++branch) {
-            for (const QPointF sample : branches[branch].points) {
+        for (int branch = 0; branch < int(trace.branches.size()); ++branch) {
+            for (const QPointF sample : trace.branches[branch].points) {
                 const QPointF offset = sample - point;
                 if (QPointF::dotProduct(offset, offset) < nearest) {
                     nearest = QPointF::dotProduct(offset, offset);
@@ -118,41 +131,45 @@ void PlotTrace::addMeetings()
         }
         return nearestBranch;
     };
-    const auto addStop = [&](int curve, int other, QPointF point) {
-        curveAt(curve);
-        std::vector<PointOfInterest> &stops = m_curves[std::size_t(curve)].stops;
-        const QString name = u"meets the "_s + curveAt(other).name;
-        const int branch = branchNear(curve, point);
-        const auto same = std::ranges::find_if(stops, [&](const PointOfInterest &stop) {
-            return stop.branch == branch && samePoint(stop.point, point);
-        });
-        if (same != stops.end())
-            same->name += u", "_s + name;
-        else
-            stops.push_back({name, point, branch});
-    };
-    // The meetings of the curves the plot's description tells in full, the
-    // latest ones: on a plot of a thousand curves, every pair would be half
-    // a million searches at each press.
-    const int told = int(m_curves.size() - std::min(m_curves.size(), kCurvesInFull));
+    for (int other = told; other < int(m_curves.size()); ++other) {
+        if (other == curve)
+            continue;
+        const CurveMeeting &meeting = m_plot.meeting(std::size_t(std::min(curve, other)), std::size_t(std::max(curve, other)));
+        for (const QPointF point : meeting.points) {
+            if (!isOnGrid(point))
+                continue;
+            const QString name = u"meets the "_s + nameOf(other);
+            const int branch = branchNear(point);
+            const auto same = std::ranges::find_if(trace.stops, [&](const PointOfInterest &stop) {
+                return stop.branch == branch && samePoint(stop.point, point);
+            });
+            if (same != trace.stops.end())
+                same->name += u", "_s + name;
+            else
+                trace.stops.push_back({name, point, branch});
+        }
+    }
+    sortStops(trace.stops);
+}
+
+const std::vector<PlotTrace::Meeting> &PlotTrace::meetings()
+{
+    if (m_meetingsRead)
+        return m_meetings;
+    const int told = int(m_plot.firstTold());
     for (int first = told; first < int(m_curves.size()); ++first) {
         for (int second = first + 1; second < int(m_curves.size()); ++second) {
-            const CurveMeeting meeting =
-                whereCurvesMeet(m_curves[first].plotted->curve, m_curves[second].plotted->curve);
-            for (const QPointF point : meeting.points) {
-                if (!isOnGrid(point))
-                    continue;
-                m_meetings.push_back({point, first, second});
-                addStop(first, second, point);
-                addStop(second, first, point);
+            for (const QPointF point : m_plot.meeting(std::size_t(first), std::size_t(second)).points) {
+                if (isOnGrid(point))
+                    m_meetings.push_back({point, first, second});
             }
         }
     }
-    for (std::size_t curve = std::size_t(told); curve < m_curves.size(); ++curve)
-        sortStops(m_curves[curve].stops);
     std::ranges::sort(m_meetings, {}, [](const Meeting &meeting) {
         return std::pair(meeting.point.x(), meeting.point.y());
     });
+    m_meetingsRead = true;
+    return m_meetings;
 }
 
 const PlottedCurve &PlotTrace::curve() const { return *curveAt(m_curve).plotted; }
@@ -298,20 +315,20 @@ TraceStep PlotTrace::jumpToStop(int direction)
 
 TraceStep PlotTrace::jumpToMeeting(int direction)
 {
-    if (m_meetings.empty())
+    const std::vector<Meeting> &all = meetings();
+    if (all.empty())
         return {u"no curves meet"_s, m_point, false};
     // Along x, and up through meetings that share an x.
     const auto beyond = [&](const Meeting &meeting) {
         const QPointF offset = (meeting.point - m_point) * direction;
         return offset.x() > kSampleReach || (std::abs(offset.x()) <= kSampleReach && offset.y() > kOnePixel);
     };
-    std::vector<Meeting>::const_iterator found = m_meetings.end();
+    std::vector<Meeting>::const_iterator found = all.end();
     if (direction > 0)
-        found = std::ranges::find_if(m_meetings, beyond);
-    else if (const auto before = std::ranges::find_if(m_meetings.rbegin(), m_meetings.rend(), beyond);
-             before != m_meetings.rend())
+        found = std::ranges::find_if(all, beyond);
+    else if (const auto before = std::ranges::find_if(all.rbegin(), all.rend(), beyond); before != all.rend())
         found = std::prev(before.base());
-    if (found == m_meetings.end())
+    if (found == all.end())
         return {u"end"_s, m_point, false};
     // On the curve the trace is on, when it is one of the two.
     const int curve = found->second == m_curve ? m_curve : found->first;

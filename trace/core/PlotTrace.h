@@ -49,8 +49,8 @@ struct TraceStep {
 
 class PlotTrace {
 public:
-    // Reads the curves as they are now; after a plot press or "Clear Plot"
-    // the trace is made afresh.
+    // Reads the curves as they are now, and where they meet as `plotted`
+    // keeps it; after a plot press or "Clear Plot" the trace is made afresh.
     explicit PlotTrace(const PlottedCurves &plotted);
 
     // Puts the trace on the most recent curve with a point on the grid, at
@@ -70,7 +70,7 @@ public:
     // The curve the placed trace is on.
     const PlottedCurve &curve() const;
     // Its name as the trace says it: "black parabola 2".
-    const QString &curveName() const { return curveAt(m_curve).name; }
+    const QString &curveName() const { return nameOf(m_curve); }
 
 private:
     struct Branch {
@@ -79,7 +79,7 @@ private:
     };
     struct CurveTrace {
         const PlottedCurve *plotted;
-        QString name; // "black parabola 2"
+        QString name; // "black parabola 2", read when first asked for
         std::vector<Branch> branches; // one, or the two halves
         // Its points of interest and where it meets the other curves, in
         // order of x (then branch): the stops of Ctrl+Right and Ctrl+Left.
@@ -94,12 +94,16 @@ private:
 
     // The curve, its name, branches and stops read when first asked for.
     const CurveTrace &curveAt(int index) const;
+    const QString &nameOf(int index) const;
+    // Adds to a curve told in full, as it is read, where it meets the others.
+    void addMeetingStops(int curve, CurveTrace &trace) const;
+    // Every meeting of two curves told in full, read when first asked for.
+    const std::vector<Meeting> &meetings();
     const Branch &branch() const { return curveAt(m_curve).branches[m_branch]; }
     TraceStep stepAlong(int direction, double distance);
     TraceStep jumpToStop(int direction);
     TraceStep jumpToMeeting(int direction);
     TraceStep goVertically(int direction);
-    void addMeetings();
     // Stands on the branch's point `index`; says the curve and its branch or
     // half when they changed, and "gap" when one was crossed.
     TraceStep land(int curve, int branch, std::size_t index, bool gap);
@@ -109,9 +113,11 @@ private:
     // "black ellipse, upper half", "red hyperbola, left branch, lower half".
     QString curveAndBranch() const;
 
+    const PlottedCurves &m_plot;
     const std::vector<PlottedCurve> &m_plotted;
     mutable std::vector<CurveTrace> m_curves;
     std::vector<Meeting> m_meetings;
+    bool m_meetingsRead = false;
     int m_curve = -1;
     int m_branch = 0;
     QPointF m_point;

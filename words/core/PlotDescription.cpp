@@ -3,6 +3,7 @@
 #include "curves/core/CurveFeatures.h"
 #include "curves/core/CurveMeetings.h"
 #include "curves/core/PlottedCurves.h"
+#include "words/core/CurveNames.h"
 #include "words/core/FeatureWords.h"
 #include "words/core/ParameterChanges.h"
 
@@ -59,6 +60,7 @@ struct Told {
     std::span<const PlottedCurve> curves;
     std::vector<const CurveWords *> words;
     std::vector<int> digits; // the significant digits of each one's equation
+    std::vector<QString> names; // as plottedCurveName writes them: "black parabola 2"
 };
 
 // The significant digits the curve's equation needs so that no other curve
@@ -88,25 +90,13 @@ int equationDigits(const Told &told, std::size_t index)
     return digits;
 }
 
-// "the blue hyperbola", with its equation where another curve told has the
-// same colour and family.
-QString curveName(const Told &told, std::size_t index)
-{
-    const PlottedCurve &plotted = told.curves[index];
-    const auto alike = [&](const PlottedCurve &other) {
-        return other.colorName == plotted.colorName && other.curve.equation == plotted.curve.equation;
-    };
-    if (std::ranges::count_if(told.curves, alike) < 2)
-        return u"the "_s + colouredName(plotted);
-    const int digits = told.digits[index];
-    return u"the "_s + colouredName(plotted) + u' '
-           + (digits == 6 ? told.words[index]->equation : writtenEquation(plotted.curve, digits));
-}
+// "the blue hyperbola", "the black parabola 2".
+QString curveName(const Told &told, std::size_t index) { return u"the "_s + told.names[index]; }
 
 // The curve's heading, what the window lost of it, and its features.
-QStringList curveLines(const PlottedCurve &plotted, const CurveWords &words, int digits)
+QStringList curveLines(const PlottedCurve &plotted, const QString &name, const CurveWords &words, int digits)
 {
-    QStringList lines{capitalized(colouredName(plotted)) + u": "_s
+    QStringList lines{capitalized(name) + u": "_s
                       + (digits == 6 ? words.equation : writtenEquation(plotted.curve, digits))};
     if (plotted.erased)
         lines << u"Part of it erased between x = %1 and x = %2; plot again to restore."_s.arg(
@@ -226,9 +216,9 @@ QString plottedSentence(const PlottedCurve &plotted)
     return name + u" plotted: "_s + shapeSummary(features, plotted.curve.equation);
 }
 
-QString describeCurve(const PlottedCurve &curve)
+QString describeCurve(const PlottedCurve &curve, const QString &name)
 {
-    QStringList lines = curveLines(curve, wordsOf(curve.curve), 6);
+    QStringList lines = curveLines(curve, name, wordsOf(curve.curve), 6);
     lines.front() += u'.';
     return lines.join(u' ');
 }
@@ -240,28 +230,25 @@ QString PlotDescriber::describe(const PlottedCurves &plot)
     const std::vector<PlottedCurve> &curves = plot.curves();
     if (curves.empty()) {
         m_curves.clear();
-        m_meetings.clear();
         return kNothingPlotted;
     }
     // What was worked out for the curves told before, kept while they are
     // told; the rest is let go.
     std::map<CurveKey, CurveWords> curvesKept;
-    std::map<std::pair<CurveKey, CurveKey>, CurveMeeting> meetingsKept;
-    const auto kept = [](auto &remembered, auto &keeping, const auto &key, auto work) -> const auto & {
-        if (const auto found = keeping.find(key); found != keeping.end())
+    const auto kept = [&](const CurveKey &key, const Curve &curve) -> const CurveWords & {
+        if (const auto found = curvesKept.find(key); found != curvesKept.end())
             return found->second;
-        if (auto node = remembered.extract(key))
-            return keeping.insert(std::move(node)).position->second;
-        return keeping.emplace(key, work()).first->second;
+        if (auto node = m_curves.extract(key))
+            return curvesKept.insert(std::move(node)).position->second;
+        return curvesKept.emplace(key, wordsOf(curve)).first->second;
     };
 
-    const std::size_t before = curves.size() > kCurvesInFull ? curves.size() - kCurvesInFull : 0;
-    Told told{std::span(curves).subspan(before), {}, {}};
-    std::vector<CurveKey> keys;
-    for (const PlottedCurve &plotted : told.curves) {
-        keys.push_back(keyOf(plotted.curve));
-        told.words.push_back(&kept(m_curves, curvesKept, keys.back(), [&] { return wordsOf(plotted.curve); }));
-    }
+    const std::size_t before = plot.firstTold();
+    Told told{std::span(curves).subspan(before), {}, {}, {}};
+    for (const PlottedCurve &plotted : told.curves)
+        told.words.push_back(&kept(keyOf(plotted.curve), plotted.curve));
+    for (std::size_t i = 0; i < told.curves.size(); ++i)
+        told.names.push_back(plottedCurveName(curves, before + i));
     for (std::size_t i = 0; i < told.curves.size(); ++i)
         told.digits.push_back(equationDigits(told, i));
 
@@ -281,17 +268,15 @@ QString PlotDescriber::describe(const PlottedCurves &plot)
                      + QString::number(told.curves.size()) + u" told in full."_s
               << plottedBefore(std::span(curves).first(before));
     for (std::size_t i = 0; i < told.curves.size(); ++i) {
-        QStringList curve = curveLines(told.curves[i], *told.words[i], told.digits[i]);
+        QStringList curve = curveLines(told.curves[i], told.names[i], *told.words[i], told.digits[i]);
         curve.front().prepend(QString::number(before + i + 1) + u". "_s);
         lines << QString() << curve;
     }
     if (told.curves.size() > 1) {
         lines << QString() << meetingLines(told, before, [&](std::size_t i, std::size_t j) -> const CurveMeeting & {
-            return kept(m_meetings, meetingsKept, std::pair(keys[i], keys[j]),
-                        [&] { return whereCurvesMeet(told.curves[i].curve, told.curves[j].curve); });
+            return plot.meeting(before + i, before + j);
         });
     }
     m_curves = std::move(curvesKept);
-    m_meetings = std::move(meetingsKept);
     return lines.join(u'\n');
 }

@@ -26,15 +26,10 @@ inline const QString kNothingPlotted = QStringLiteral("Nothing plotted");
 // left and right, centre (0, 0)".
 QString plottedSentence(const PlottedCurve &curve);
 
-// One curve as the plot's description tells it, in one line: "Blue
-// hyperbola: x²/1² - y²/2² = 1. Opens left and right. ..."
-QString describeCurve(const PlottedCurve &curve);
-
-// How many curves the plot's description tells in full, the latest plotted:
-// ten curves make 45 pairs to say where they meet, as much as a learner can
-// follow, and the words of a press then cost the same on a plot of ten
-// curves as on one of a thousand.
-constexpr std::size_t kCurvesInFull = 10;
+// One curve as the plot's description tells it, in one line, under its
+// name on the plot (plottedCurveName): "Blue hyperbola: x²/1² - y²/2² = 1.
+// Opens left and right. ..."
+QString describeCurve(const PlottedCurve &curve, const QString &name);
 
 // The curves plotted before those told in full, counted by family: "990
 // curves plotted before them: 600 lines, 389 circles and 1 parabola."
@@ -51,9 +46,9 @@ QString plottedBefore(std::span<const PlottedCurve> curves);
 QString describePlot(const PlottedCurves &curves);
 
 // describePlot for a plot that changes one press at a time: the features of
-// each curve told in full, and where each pair of them meets, are worked out
-// once, when the curve arrives, and kept while it is told in full; a press
-// works out only the new curve's, an erased part only its sentence.
+// each curve told in full are worked out once, when the curve arrives, and
+// kept while it is told in full (the plot itself keeps where they meet); a
+// press works out only the new curve's, an erased part only its sentence.
 class PlotDescriber {
 public:
     QString describe(const PlottedCurves &plot);
@@ -68,5 +63,4 @@ public:
 
 private:
     std::map<CurveKey, CurveWords> m_curves;
-    std::map<std::pair<CurveKey, CurveKey>, CurveMeeting> m_meetings;
 };

@@ -275,11 +275,14 @@ QStringList writtenPoints(const std::vector<QPointF> &points)
         return u'(' + coordinate(points[i].x(), decimals[i][0]) + u", "_s + coordinate(points[i].y(), decimals[i][1])
                + u')';
     };
+    QStringList texts;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        texts << written(i);
     // Two different points that write the same get a decimal more where
     // they differ, until they write differently.
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (std::size_t j = i + 1; j < points.size(); ++j) {
-            while (!exactlyEqual(points[i], points[j]) && written(i) == written(j)) {
+            while (!exactlyEqual(points[i], points[j]) && texts[qsizetype(i)] == texts[qsizetype(j)]) {
                 bool more = false;
                 for (int axis : {0, 1}) {
                     const double p = axis == 0 ? points[i].x() : points[i].y();
@@ -295,12 +298,11 @@ QStringList writtenPoints(const std::vector<QPointF> &points)
                 }
                 if (!more)
                     break;
+                texts[qsizetype(i)] = written(i);
+                texts[qsizetype(j)] = written(j);
             }
         }
     }
-    QStringList texts;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        texts << written(i);
     return texts;
 }
 
