@@ -44,6 +44,8 @@ class TestBraille : public QObject {
     Q_OBJECT
 
 private slots:
+    void minusSignsAreMarked_data();
+    void minusSignsAreMarked();
     void cellsReadBackAsPrint_data();
     void cellsReadBackAsPrint();
     void cellsAreUnifiedEnglishBraille_data();
@@ -54,10 +56,38 @@ private slots:
     void brfReadsBackAsThePrint();
     void brfMathsReadsBackAsThePrint_data();
     void brfMathsReadsBackAsThePrint();
+    void brfWritesTheMinusSign();
     void brfOfAnEmptyPlot();
     void savedBrfReplacesTheFile();
     void failedSaveLeavesTheOldFile();
 };
+
+void TestBraille::minusSignsAreMarked_data()
+{
+    QTest::addColumn<QString>("print");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("tick number") << u"-10"_s << u"−10"_s;
+    QTest::newRow("negative slope after an operator") << u"y = -0.5x + 2"_s << u"y = −0.5x + 2"_s;
+    QTest::newRow("alone between terms") << u"y = 2(x - 1)² + 3"_s << u"y = 2(x − 1)² + 3"_s;
+    QTest::newRow("after an opening bracket") << u"(-1.5, -2)"_s << u"(−1.5, −2)"_s;
+    QTest::newRow("before a letter and a bracket") << u"y = -x - -(x)"_s << u"y = −x − −(x)"_s;
+    QTest::newRow("after another operator") << u"x²/-2 + y*-3"_s << u"x²/−2 + y*−3"_s;
+    QTest::newRow("trace's coordinate") << u"x -6.9, y 2"_s << u"x −6.9, y 2"_s;
+    QTest::newRow("negative exponent") << u"y = 9.99999999999999E-06x"_s << u"y = 9.99999999999999E−06x"_s;
+    QTest::newRow("word hyphens") << u"the x-intercept, half-width and co-vertices"_s
+                                  << u"the x-intercept, half-width and co-vertices"_s;
+    QTest::newRow("hyphen ending a word") << u"x- and y-intercepts"_s << u"x- and y-intercepts"_s;
+    QTest::newRow("hyphen after a number") << u"a 2-mm line"_s << u"a 2-mm line"_s;
+}
+
+// liblouis writes every hyphen-minus as the hyphen: only the minus signs
+// may become U+2212, which it writes as UEB's minus sign.
+void TestBraille::minusSignsAreMarked()
+{
+    QFETCH(QString, print);
+    QFETCH(QString, marked);
+    QCOMPARE(withMinusSigns(print), marked);
+}
 
 void TestBraille::cellsReadBackAsPrint_data()
 {
@@ -90,8 +120,22 @@ void TestBraille::cellsAreUnifiedEnglishBraille_data()
     QTest::addColumn<QString>("print");
     QTest::addColumn<int>("grade");
     QTest::addColumn<QString>("braille");
-    // Minus (dots 3 6), the number sign (3 4 5 6), then a to j for 1 to 0.
-    QTest::newRow("-10") << u"-10"_s << int(BrailleGrade::Uncontracted) << u"⠤⠼⠁⠚"_s;
+    // The minus sign (dots 5, 3 6), the number sign (3 4 5 6), then a to j
+    // for 1 to 0.
+    QTest::newRow("-10") << u"-10"_s << int(BrailleGrade::Uncontracted) << u"⠐⠤⠼⠁⠚"_s;
+    // Equals (5, 2 3 5 6), minus, 0, the point (2 5 6), 5, x.
+    QTest::newRow("y = -0.5x") << u"y = -0.5x"_s << int(BrailleGrade::Uncontracted) << u"⠽⠀⠐⠶⠀⠐⠤⠼⠚⠲⠑⠭"_s;
+    // The bracket (5, 1 2 6), the minus alone between blanks, the closing
+    // bracket (5, 3 4 5), the superscript (grade 1 sign 5 6, then 3 5),
+    // plus (5, 2 3 5).
+    QTest::newRow("y = 2(x - 1)² + 3") << u"y = 2(x - 1)² + 3"_s << int(BrailleGrade::Uncontracted)
+                                       << u"⠽⠀⠐⠶⠀⠼⠃⠐⠣⠭⠀⠐⠤⠀⠼⠁⠐⠜⠰⠔⠼⠃⠀⠐⠖⠀⠼⠉"_s;
+    // A word's hyphen stays dots 3 6; "in" (3 5) contracted, the x after
+    // the grade 1 sign.
+    QTest::newRow("x-intercept, uncontracted") << u"x-intercept"_s << int(BrailleGrade::Uncontracted)
+                                               << u"⠭⠤⠊⠝⠞⠑⠗⠉⠑⠏⠞"_s;
+    QTest::newRow("x-intercept, contracted") << u"x-intercept"_s << int(BrailleGrade::Contracted)
+                                             << u"⠰⠭⠤⠔⠞⠻⠉⠑⠏⠞"_s;
     // Uncontracted, a lone letter needs no grade 1 sign: it cannot be a word.
     QTest::newRow("x, uncontracted") << u"x"_s << int(BrailleGrade::Uncontracted) << u"⠭"_s;
     // Contracted, it takes the grade 1 sign (dots 5 6), lest it read as "it".
@@ -102,7 +146,7 @@ void TestBraille::cellsAreUnifiedEnglishBraille_data()
     // never "it"; "1)²" has no letter and stays as grade 2 writes it: the
     // grade 1 sign and superscript (3 5) before the 2.
     QTest::newRow("x after a number and a bracket")
-        << u"y = 2(x - 1)² + 3"_s << int(BrailleGrade::Contracted) << u"⠰⠽⠀⠐⠶⠀⠰⠰⠼⠃⠐⠣⠭⠀⠤⠀⠼⠁⠐⠜⠰⠔⠼⠃⠀⠐⠖⠀⠼⠉"_s;
+        << u"y = 2(x - 1)² + 3"_s << int(BrailleGrade::Contracted) << u"⠰⠽⠀⠐⠶⠀⠰⠰⠼⠃⠐⠣⠭⠀⠐⠤⠀⠼⠁⠐⠜⠰⠔⠼⠃⠀⠐⠖⠀⠼⠉"_s;
     // After a decimal number, the superscript (3 5) keeps the grade 1 sign
     // before it: UEB could do without it there, but liblouis reads "²" back
     // only with it.
@@ -114,7 +158,7 @@ void TestBraille::cellsAreUnifiedEnglishBraille_data()
                                              << u"⠐⠣⠼⠙⠂⠀⠼⠚⠐⠜⠆⠀⠉⠗⠕⠎⠎⠑⠎"_s;
     // Words contracted ("the" 2 3 4 6, "in" 3 5), the maths not.
     QTest::newRow("words contracted, maths in grade 1")
-        << u"the line y = -0.5x"_s << int(BrailleGrade::Contracted) << u"⠮⠀⠇⠔⠑⠀⠰⠽⠀⠐⠶⠀⠰⠰⠤⠼⠚⠲⠑⠭"_s;
+        << u"the line y = -0.5x"_s << int(BrailleGrade::Contracted) << u"⠮⠀⠇⠔⠑⠀⠰⠽⠀⠐⠶⠀⠰⠰⠐⠤⠼⠚⠲⠑⠭"_s;
 }
 
 void TestBraille::cellsAreUnifiedEnglishBraille()
@@ -236,6 +280,16 @@ void TestBraille::brfMathsReadsBackAsThePrint()
         const QString read = readBraille(lines.join(u' '), "en-us-brf.dis,en-ueb-g2.ctb");
         QCOMPARE(QString(read).replace(u'’', u'\'').replace(u")be"_s, u");"_s), print);
     }
+}
+
+// In braille ASCII the minus sign is `"-`, the hyphen `-` alone.
+void TestBraille::brfWritesTheMinusSign()
+{
+    // The grade 1 sign (;) before y, equals ("7), the grade 1 word indicator
+    // (;;) before the maths, the number sign (#), the point (4), the comma
+    // (1), "in" (9) and "er" (]); the x-intercept's hyphen stays a hyphen.
+    QCOMPARE(brailleReadyFile(u"y = -0.5x, x-intercept (4, 0)"_s).value_or("none"),
+             QByteArray(";Y \"7 ;;\"-#J4EX1 ;X-9T]CEPT \"<#D1 #J\">\r\n"));
 }
 
 void TestBraille::brfOfAnEmptyPlot()

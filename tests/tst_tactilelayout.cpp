@@ -97,6 +97,7 @@ private slots:
     void everythingLiesOnThePage_data();
     void everythingLiesOnThePage();
     void gridLabelsReadBack();
+    void minusIsTheMinusSign();
     void unitsAreSquareAndTicksEveryFiveUnits();
     void curvesAreCutToTheGrid();
     void keyWrapsALongEquation();
@@ -208,6 +209,23 @@ void TestTactileLayout::gridLabelsReadBack()
     QCOMPARE(brailleBounds(labels[3]).center().y(), layout->toPage({0, -10}).y());
     QVERIFY(brailleBounds(labels[0]).top() > layout->grid().bottom());
     QVERIFY(brailleBounds(labels[3]).right() < layout->grid().left());
+}
+
+// The numbers' and the key's minus is UEB's minus sign (dots 5, 3 6), not the
+// hyphen (3 6) alone, and the label is a cell wider for it.
+void TestTactileLayout::minusIsTheMinusSign()
+{
+    const std::optional<TactileLayout> layout = TactileLayout::make(Paper::A4, std::vector{plotted(line(1, -3))});
+    QVERIFY(layout);
+    const auto &labels = layout->pages().front().labels;
+    for (const BrailleLabel &label : {labels[0], labels[3]}) {
+        QCOMPARE(label.print, u"-10"_s);
+        QCOMPARE(label.cells, u"⠐⠤⠼⠁⠚"_s);
+        QCOMPARE(brailleBounds(label).width(), 4 * 6 + 2.5 + 1.5);
+    }
+    const TactileKeyEntry &entry = layout->pages().front().key.front();
+    QCOMPARE(entry.lines.front().print, u"y = x - 3"_s);
+    QCOMPARE(entry.lines.front().cells, u"⠽⠀⠐⠶⠀⠭⠀⠐⠤⠀⠼⠉"_s);
 }
 
 void TestTactileLayout::unitsAreSquareAndTicksEveryFiveUnits()

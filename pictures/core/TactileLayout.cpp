@@ -20,9 +20,9 @@ constexpr double kPrintHeight = 4;
 // Ticks cross their axis by this much each side.
 constexpr double kTickReach = 2;
 constexpr double kTickStep = 5;
-// Numbers every other tick: a label is four cells ("-10") wide, more than
-// half the distance between ticks, and labels closer than that run together
-// under the fingers.
+// Numbers every other tick: a label is five cells ("-10", its minus sign
+// two of them) wide, more than half the distance between ticks, and labels
+// closer than that run together under the fingers.
 constexpr double kLabelStep = 10;
 // The grid shrinks for the key down to this, in millimetres to a unit:
 // 20 mm between ticks, 40 mm between numbers.

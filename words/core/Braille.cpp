@@ -83,12 +83,26 @@ std::optional<QString> contracted(const QString &print, bool cells)
 
 std::optional<QString> translate(const QString &print, BrailleGrade grade, bool cells)
 {
+    const QString marked = withMinusSigns(print);
     if (grade == BrailleGrade::Contracted)
-        return contracted(print, cells);
-    return translate(print, tablesFor(grade, cells));
+        return contracted(marked, cells);
+    return translate(marked, tablesFor(grade, cells));
 }
 
 } // namespace
+
+QString withMinusSigns(const QString &print)
+{
+    static const QRegularExpression minus(QStringLiteral(
+        // Before a number, a letter or a bracket, at the start or after a
+        // blank, an opening bracket or another operator.
+        "(?:^|(?<=[ (\\[=+\u00D7\u00F7*/<>\u00B1]))-(?=[0-9\\p{L}(])"
+        // Between blanks, subtracting one term from another.
+        "|(?<= )-(?= )"
+        // After the E of a number's exponent.
+        "|(?<=[0-9]E)-(?=[0-9])"));
+    return QString(print).replace(minus, QStringLiteral("\u2212"));
+}
 
 std::optional<QString> brailleCells(const QString &print, BrailleGrade grade)
 {

@@ -20,6 +20,14 @@ enum class BrailleGrade {
     Contracted,
 };
 
+// The print with each hyphen-minus that is a minus sign made the minus sign
+// U+2212, which UEB writes as dots 5, 3 6 (liblouis writes a hyphen-minus,
+// whatever it stands for, as the hyphen, dots 3 6). It is a minus where it
+// begins a term ("-10", "(-1", "= -0.5x", "-(x"), stands alone between terms
+// ("x - 1") or signs an exponent ("1.5E-06"); in a word ("x-intercept",
+// "half-width") it stays a hyphen. Both translations below do this first.
+QString withMinusSigns(const QString &print);
+
 // As Unicode braille cells (U+2800 and up; U+2800 is the blank cell), whose
 // low six bits are the raised dots: dot 1 is bit 0 and dot 6 bit 5.
 std::optional<QString> brailleCells(const QString &print, BrailleGrade grade);
