@@ -266,6 +266,12 @@ void TestPlotDescription::saysWhatIsTrue_data()
     QTest::addColumn<PlottedCurve>("plotted");
     QTest::addColumn<QString>("sentence");
 
+    // (-1.1)² - 1.21 is 2.2E-16 in doubles: the rounding of the sum, not a
+    // height, so the parabola passes through the origin.
+    QTest::newRow("an intercept that is the rounding of its terms")
+        << press(parabola(1, 1.1, -1.21)) << u"Passes through the origin; crosses the x axis also at (2.2, 0)."_s;
+    QTest::newRow("an intercept of tiny numbers kept")
+        << press(line(1e-300, 1e-300)) << u"Crosses the x axis at (-1, 0); crosses the y axis at (0, 1E-300)."_s;
     // Computed points keep what two decimals would lose.
     QTest::newRow("an intercept not moved onto an axis")
         << press(line(400, 2)) << u"Crosses the x axis at (-0.005, 0); crosses the y axis at (0, 2)."_s;

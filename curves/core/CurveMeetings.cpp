@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -534,25 +533,13 @@ private:
         return x != 0 && unseen(p) && unseen(q) ? 0 : x;
     }
 
-    // How far the piece's y at x may be off by rounding: a few ulps of the
-    // terms that make it, and of what an x off by its own last bits moves
-    // it. Infinite where a conic's half turns vertical.
-    static double roundingOf(const CurvePiece &piece, double x)
-    {
-        constexpr double kUlps = 4 * std::numeric_limits<double>::epsilon();
-        const double term = piece.y(x) - piece.lift;
-        const double moved = std::abs(piece.slope(x)) * (std::abs(x) + std::abs(piece.shift));
-        const double rounding = kUlps * (std::abs(term) + std::abs(piece.lift) + moved);
-        return std::isnan(rounding) ? std::numeric_limits<double>::infinity() : rounding;
-    }
-
     // The meeting's height, from the piece that gives it with less rounding
     // (a flat line gives its own height exactly); a height within that
     // rounding of 0 is 0, since the terms that made it cannot tell it from
     // 0, while a height made of tiny terms stays as small as it is.
     static double heightAt(const CurvePiece &p, const CurvePiece &q, double x)
     {
-        const double pRounding = roundingOf(p, x), qRounding = roundingOf(q, x);
+        const double pRounding = p.rounding(x), qRounding = q.rounding(x);
         if (!std::isfinite(pRounding) && !std::isfinite(qRounding))
             return p.y(x);
         const bool fromP = !(qRounding < pRounding);
