@@ -128,7 +128,9 @@ private:
             for (double x : piece.xsAt(0, -kInfinity, kInfinity))
                 onXAxis.push_back({FeatureKind::XIntercept, {x, 0.0}, true, piece.branch, touchesXAxis});
             if (piece.left <= 0 && 0 <= piece.right) {
-                const double y = std::abs(piece.y(0)) <= piece.rounding(0) ? 0.0 : piece.y(0);
+                // An infinite rounding (a height too large for a double) says nothing.
+                const double rounding = piece.rounding(0);
+                const double y = std::isfinite(rounding) && std::abs(piece.y(0)) <= rounding ? 0.0 : piece.y(0);
                 onYAxis.push_back({FeatureKind::YIntercept, {0.0, y}, true, piece.branch, touchesYAxis});
             }
         }
