@@ -59,6 +59,8 @@ private slots:
     void meetings_data();
     void meetings();
     void tangentAtAnInflectionPoint();
+    void axisCoordinatesAreExact_data();
+    void axisCoordinatesAreExact();
 };
 
 void TestCurveMeetings::meetings_data()
@@ -211,6 +213,51 @@ void TestCurveMeetings::tangentAtAnInflectionPoint()
     QCOMPARE(listing(meeting), QStringList{u"(2, 1)"_s});
     QVERIFY(std::abs(meeting.points.front().x() - 2) < 1e-5);
     QCOMPARE(meeting.points.front().y(), 1.0);
+}
+
+// A meeting on an axis has that coordinate exactly 0, not the rounding of
+// the sums that found it ("(-1.41, 4.4E-16)" would say the parabolas meet
+// above the axis); a coordinate that is tiny because the numbers typed are
+// tiny stays what it is.
+void TestCurveMeetings::axisCoordinatesAreExact_data()
+{
+    QTest::addColumn<Curve>("first");
+    QTest::addColumn<Curve>("second");
+    QTest::addColumn<QList<QPointF>>("exact");
+
+    const double root2 = std::sqrt(2.0);
+    QTest::newRow("y = 2 - x² and y = x² - 2")
+        << parabola(-1, 0, 2) << parabola(1, 0, -2) << QList<QPointF>{{-root2, 0}, {root2, 0}};
+    QTest::newRow("parabolas back to back on both axes")
+        << parabola(1, 1.1, -1.21) << parabola(-1, 1.1, 1.21) << QList<QPointF>{{0, 0}, {2.2, 0}};
+    QTest::newRow("a line through a circle where it crosses the axes")
+        << circle(0, 0, 0.3) << line(1, -0.3) << QList<QPointF>{{0, -0.3}, {0.3, 0}};
+    QTest::newRow("a parabola of tiny k and a tiny line")
+        << parabola(1e-300, 0, 0) << line(0, 4e-300) << QList<QPointF>{{-2, 4e-300}, {2, 4e-300}};
+    QTest::newRow("lines as near 0 as a double goes")
+        << line(4.9e-324, 0) << line(0, 4.9e-324) << QList<QPointF>{{1, 4.9e-324}};
+}
+
+void TestCurveMeetings::axisCoordinatesAreExact()
+{
+    QFETCH(Curve, first);
+    QFETCH(Curve, second);
+    QFETCH(QList<QPointF>, exact);
+
+    for (const CurveMeeting &meeting : {whereCurvesMeet(first, second), whereCurvesMeet(second, first)}) {
+        QCOMPARE(meeting.points.size(), std::size_t(exact.size()));
+        for (std::size_t i = 0; i < meeting.points.size(); ++i) {
+            const QPointF found = meeting.points[i], expected = exact[qsizetype(i)];
+            const auto close = [](double value, double wanted) {
+                return wanted == 0 ? value == 0 : std::abs(value - wanted) <= 1e-9 * std::abs(wanted);
+            };
+            QVERIFY2(close(found.x(), expected.x()) && close(found.y(), expected.y()),
+                     qPrintable(u"%1, %2 instead of %3, %4"_s.arg(found.x(), 0, 'g', 17)
+                                    .arg(found.y(), 0, 'g', 17)
+                                    .arg(expected.x(), 0, 'g', 17)
+                                    .arg(expected.y(), 0, 'g', 17)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCurveMeetings)

@@ -1,8 +1,10 @@
 #include "CurveFixtures.h"
 
 #include "curves/core/PlottedCurves.h"
+#include "words/core/CurveNames.h"
 #include "words/core/ParameterChanges.h"
 #include "words/core/PlotDescription.h"
+#include "words/core/PressNotice.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -57,6 +59,8 @@ private slots:
     void alikeCurvesAreNumbered();
     void plottedSentence_data();
     void plottedSentence();
+    void pressNoticeNamesTheCurveAsTheDescriptionDoes_data();
+    void pressNoticeNamesTheCurveAsTheDescriptionDoes();
     void changes_data();
     void changes();
     void wholePlot();
@@ -262,6 +266,12 @@ void TestPlotDescription::saysWhatIsTrue_data()
     QTest::addColumn<PlottedCurve>("plotted");
     QTest::addColumn<QString>("sentence");
 
+    // (-1.1)² - 1.21 is 2.2E-16 in doubles: the rounding of the sum, not a
+    // height, so the parabola passes through the origin.
+    QTest::newRow("an intercept that is the rounding of its terms")
+        << press(parabola(1, 1.1, -1.21)) << u"Passes through the origin; crosses the x axis also at (2.2, 0)."_s;
+    QTest::newRow("an intercept of tiny numbers kept")
+        << press(line(1e-300, 1e-300)) << u"Crosses the x axis at (-1, 0); crosses the y axis at (0, 1E-300)."_s;
     // Computed points keep what two decimals would lose.
     QTest::newRow("an intercept not moved onto an axis")
         << press(line(400, 2)) << u"Crosses the x axis at (-0.005, 0); crosses the y axis at (0, 2)."_s;
@@ -367,7 +377,37 @@ void TestPlotDescription::plottedSentence()
     QFETCH(PlottedCurve, plotted);
     QFETCH(QString, text);
 
-    QCOMPARE(::plottedSentence(plotted), text);
+    QCOMPARE(::plottedSentence(plotted, plottedCurveName({plotted}, 0)), text);
+}
+
+void TestPlotDescription::pressNoticeNamesTheCurveAsTheDescriptionDoes_data()
+{
+    QTest::addColumn<QList<PlottedCurve>>("presses");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("one curve of its colour and family")
+        << QList{press(parabola(1, 0, 0)), press(parabola(1, 0, 0), u"red"_s)}
+        << u"Red parabola plotted: opens upward, vertex (0, 0)"_s;
+    QTest::newRow("the second of two alike")
+        << QList{press(parabola(1, 0, 0)), press(line(1, 0)), press(parabola(-1, 0, 2))}
+        << u"Black parabola 2 plotted: opens downward, vertex (0, 2)"_s;
+    QTest::newRow("the first pressed again")
+        << QList{press(parabola(1, 0, 0)), press(parabola(-1, 0, 2)), press(line(1, 0)), press(parabola(1, 0, 0))}
+        << u"Black parabola 1 plotted: opens upward, vertex (0, 0)"_s;
+}
+
+void TestPlotDescription::pressNoticeNamesTheCurveAsTheDescriptionDoes()
+{
+    QFETCH(QList<PlottedCurve>, presses);
+    QFETCH(QString, notice);
+
+    PlottedCurves plot;
+    for (const PlottedCurve &plotted : presses)
+        plot.add(plotted);
+    QCOMPARE(pressNotice(plot), notice);
+    // The description says the same name in its heading.
+    const QString name = notice.section(u" plotted"_s, 0, 0);
+    QVERIFY2(describePlot(plot).contains(name + u": "_s), qPrintable(describePlot(plot)));
 }
 
 void TestPlotDescription::changes_data()
@@ -647,6 +687,9 @@ void TestPlotDescription::whereCurvesMeet_data()
     QTest::newRow("two that do not meet")
         << QList{press(line(0, 1)), press(line(0, 2), u"red"_s)}
         << QStringList{u"The black line and the red line never meet: they are parallel."_s};
+    QTest::newRow("two that meet on the x axis, said as on it")
+        << QList{press(parabola(-1, 0, 2)), press(parabola(1, 0, -2), u"red"_s)}
+        << QStringList{u"The black parabola and the red parabola meet at (-1.41, 0) and (1.41, 0)."_s};
     QTest::newRow("none of three meet")
         << QList{press(line(0, -5)), press(circle(5, 5, 1), u"red"_s), press(circle(-5, 5, 1), u"blue"_s)}
         << QStringList{u"No two curves meet on the grid."_s};
@@ -792,7 +835,7 @@ void TestPlotDescription::extremeNumbersReadAsNumbers()
                                 : equation == Equation::Ellipse   ? ellipse(p, q, r, s)
                                                                   : hyperbola(p, q, r, s);
             plot.add(press(curve));
-            const QString text = describePlot(plot) + u'\n' + ::plottedSentence(plot.curves().back());
+            const QString text = describePlot(plot) + u'\n' + ::plottedSentence(plot.curves().back(), plottedCurveName(plot.curves(), plot.curves().size() - 1));
             QVERIFY2(!text.contains(notANumber), qPrintable(text));
             QVERIFY2(!text.contains(longNumber), qPrintable(text));
             if (plot.curves().size() == 3)

@@ -374,8 +374,9 @@ void TestPlotExplorer::enterInABoxPlotsAndTellsTheChangeFirst()
     b->setFocus();
     b->setText(u"2"_s);
     press(Qt::Key_Return);
-    // The change, then as much of the shape as 25 words leave room for.
-    QCOMPARE(said(), u"b from 0 to 2: the line moves 2 up, crossing the y axis at (0, 2). Black line plotted"_s);
+    // The change, then as much of the shape as 25 words leave room for,
+    // under the name the description gives the second black line.
+    QCOMPARE(said(), u"b from 0 to 2: the line moves 2 up, crossing the y axis at (0, 2). Black line 2 plotted"_s);
     QCOMPARE(m_plot->plotted().curves().size(), 2u);
     QCOMPARE(QApplication::focusWidget(), b);
     QCOMPARE(b->text(), u"2"_s);

@@ -127,8 +127,12 @@ private:
         for (const CurvePiece &piece : m_pieces) {
             for (double x : piece.xsAt(0, -kInfinity, kInfinity))
                 onXAxis.push_back({FeatureKind::XIntercept, {x, 0.0}, true, piece.branch, touchesXAxis});
-            if (piece.left <= 0 && 0 <= piece.right)
-                onYAxis.push_back({FeatureKind::YIntercept, {0.0, piece.y(0)}, true, piece.branch, touchesYAxis});
+            if (piece.left <= 0 && 0 <= piece.right) {
+                // An infinite rounding (a height too large for a double) says nothing.
+                const double rounding = piece.rounding(0);
+                const double y = std::isfinite(rounding) && std::abs(piece.y(0)) <= rounding ? 0.0 : piece.y(0);
+                onYAxis.push_back({FeatureKind::YIntercept, {0.0, y}, true, piece.branch, touchesYAxis});
+            }
         }
         for (std::vector<Feature> *axis : {&onXAxis, &onYAxis}) {
             std::ranges::stable_sort(*axis, [](const Feature &p, const Feature &q) {

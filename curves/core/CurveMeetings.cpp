@@ -76,8 +76,13 @@ std::vector<double> quadraticRoots(double c0, double c1, double c2)
     const double scale = std::max({std::abs(c0), std::abs(c1), std::abs(c2)});
     if (scale == 0)
         return {};
-    if (std::abs(c2) <= 1e-14 * scale)
-        return std::abs(c1) <= 1e-14 * scale ? std::vector<double>{} : std::vector<double>{-c0 / c1};
+    // Brought near 1, so that the discriminant of tiny numbers (a parabola
+    // with k = 1E-300) neither underflows to 0 nor a large one overflows.
+    c0 /= scale;
+    c1 /= scale;
+    c2 /= scale;
+    if (std::abs(c2) <= 1e-14)
+        return std::abs(c1) <= 1e-14 ? std::vector<double>{} : std::vector<double>{-c0 / c1};
     const double discriminant = c1 * c1 - 4 * c2 * c0;
     if (std::abs(discriminant) <= 1e-12 * (c1 * c1 + std::abs(4 * c2 * c0)))
         return {-c1 / (2 * c2)};
@@ -501,10 +506,11 @@ private:
     {
         if (!(x >= low && x <= high))
             return;
-        const double y = p.y(x);
+        x = onAxisIfUnseen(p, q, x);
         // A root of the whole conic may lie on its other half.
-        if (std::abs(y - q.y(x)) > kSamePlace * (1 + std::abs(y)))
+        if (std::abs(p.y(x) - q.y(x)) > kSamePlace * (1 + std::abs(p.y(x))))
             return;
+        const double y = heightAt(p, q, x);
         if (!(y >= Near::bottom && y <= Near::top))
             return;
         const bool touch = touches(p, q, x);
@@ -516,6 +522,29 @@ private:
             m_found.push_back({{x, y}, touch});
         else
             known->touches = known->touches && touch;
+    }
+
+    // An x closer to 0 than either piece can see (x - shift rounds to -shift)
+    // is rounding left over from the solving: both pieces give at 0 what
+    // they give there, and 0 is what the curves say.
+    static double onAxisIfUnseen(const CurvePiece &p, const CurvePiece &q, double x)
+    {
+        const auto unseen = [x](const CurvePiece &piece) { return piece.shift != 0 && x - piece.shift == -piece.shift; };
+        return x != 0 && unseen(p) && unseen(q) ? 0 : x;
+    }
+
+    // The meeting's height, from the piece that gives it with less rounding
+    // (a flat line gives its own height exactly); a height within that
+    // rounding of 0 is 0, since the terms that made it cannot tell it from
+    // 0, while a height made of tiny terms stays as small as it is.
+    static double heightAt(const CurvePiece &p, const CurvePiece &q, double x)
+    {
+        const double pRounding = p.rounding(x), qRounding = q.rounding(x);
+        if (!std::isfinite(pRounding) && !std::isfinite(qRounding))
+            return p.y(x);
+        const bool fromP = !(qRounding < pRounding);
+        const double y = fromP ? p.y(x) : q.y(x);
+        return std::abs(y) <= std::min(pRounding, qRounding) ? 0 : y;
     }
 
     // Whether p and q, meeting at x, stay on one side of each other there.

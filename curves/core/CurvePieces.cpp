@@ -87,6 +87,15 @@ double CurvePiece::slope(double x) const
     Q_UNREACHABLE();
 }
 
+double CurvePiece::rounding(double x) const
+{
+    constexpr double kUlps = 4 * std::numeric_limits<double>::epsilon();
+    const double term = y(x) - lift;
+    const double moved = std::abs(slope(x)) * (std::abs(x) + std::abs(shift));
+    const double rounding = kUlps * (std::abs(term) + std::abs(lift) + moved);
+    return std::isnan(rounding) ? std::numeric_limits<double>::infinity() : rounding;
+}
+
 std::vector<double> CurvePiece::xsAt(double level, double from, double to) const
 {
     std::vector<double> xs;

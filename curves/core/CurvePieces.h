@@ -32,6 +32,13 @@ struct CurvePiece {
     double y(double x) const;
     // dy/dx; infinite where a half of a conic turns vertical, at its ends.
     double slope(double x) const;
+    // How far y(x) may lie from the height it stands for by rounding: a few
+    // ulps of the terms that make it and of what an x off by its own last
+    // bits moves it. Infinite where the piece turns vertical or y is too
+    // large for a double, which says nothing. A y within a finite rounding
+    // of 0 is 0 (as where a parabola with h = 1.1 and k = -1.21 meets the
+    // y axis), while a y made of tiny numbers keeps its size.
+    double rounding(double x) const;
     // Every x of the piece, inside [from, to], at which y equals `level`, in
     // order. A flat piece has none.
     std::vector<double> xsAt(double level, double from, double to) const;

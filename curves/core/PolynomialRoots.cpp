@@ -43,21 +43,72 @@ double fromOrder(std::int64_t order)
                       : std::bit_cast<double>(std::uint64_t(-order) | (std::uint64_t(1) << 63));
 }
 
+// The value and the slope at x.
+std::pair<double, double> valueAndSlopeAt(std::span<const double> c, double x)
+{
+    double value = 0, slope = 0;
+    for (auto it = c.rbegin(); it != c.rend(); ++it) {
+        slope = slope * x + value;
+        value = value * x + *it;
+    }
+    return {value, slope};
+}
+
 // The root between low and high, where the value changes sign: of the two
 // neighbouring doubles it ends between, the one of the smaller value.
+// Newton's steps, kept inside the doubles that still hold the change of
+// sign, come near it in a few steps; steps of doubling length from there
+// close the far side, and halving finishes to the last bit. Halving alone
+// takes 64 steps for every root.
 double bisect(std::span<const double> c, double low, double high)
 {
     const bool lowNegative = valueAt(c, low) < 0;
     std::int64_t from = orderOf(low), to = orderOf(high);
+    // Narrows [from, to] by the sign at `order`; true where the value is 0.
+    const auto narrow = [&](std::int64_t order) {
+        const double value = valueAt(c, fromOrder(order));
+        if (value == 0) {
+            from = to = order;
+            return true;
+        }
+        ((value < 0) == lowNegative ? from : to) = order;
+        return false;
+    };
+    std::int64_t at = std::midpoint(from, to);
+    for (int i = 0; i < 16 && from < to - 1; ++i) {
+        const double x = fromOrder(at);
+        const auto [value, slope] = valueAndSlopeAt(c, x);
+        const double next = x - value / slope;
+        const std::int64_t order = std::isfinite(next) ? orderOf(next) : from;
+        const bool inside = order > from && order < to;
+        // How many doubles the step went (unsigned: the orders of two far
+        // doubles are further apart than a signed integer holds).
+        const std::uint64_t moved = order > at ? std::uint64_t(order) - std::uint64_t(at)
+                                               : std::uint64_t(at) - std::uint64_t(order);
+        at = inside ? order : std::midpoint(from, to);
+        if (narrow(at))
+            return fromOrder(at) + 0.0;
+        if (inside && moved <= 2)
+            break;
+    }
+    // The change of sign is within a few doubles of `at`: the side `at`
+    // did not close is closed by steps that double.
+    constexpr std::int64_t kFarthestStep = std::int64_t(1) << 40;
+    for (std::int64_t step = 2; step <= kFarthestStep && from < to - 1; step *= 2) {
+        const bool towardTo = at == from;
+        const std::int64_t probe = towardTo ? std::min(at + step, to - 1) : std::max(at - step, from + 1);
+        if (probe <= from || probe >= to)
+            break;
+        if (narrow(probe))
+            return fromOrder(probe) + 0.0;
+        if ((towardTo ? to : from) == probe)
+            break;
+        at = probe;
+    }
     while (from < to - 1) {
         const std::int64_t middle = std::midpoint(from, to);
-        const double value = valueAt(c, fromOrder(middle));
-        if (value == 0)
+        if (narrow(middle))
             return fromOrder(middle) + 0.0;
-        if ((value < 0) == lowNegative)
-            from = middle;
-        else
-            to = middle;
     }
     const double root = std::abs(valueAt(c, fromOrder(from))) <= std::abs(valueAt(c, fromOrder(to))) ? fromOrder(from)
                                                                                                      : fromOrder(to);

@@ -31,12 +31,6 @@ bool fallsBetweenSamples(const PlottedCurve &plotted, const CurveFeatures &featu
 
 const QString kBetweenSamples = u"nothing is drawn, since it falls between the x values the plot samples"_s;
 
-// "blue hyperbola"
-QString colouredName(const PlottedCurve &plotted)
-{
-    return plotted.colorName + u' ' + familyName(plotted.curve.equation);
-}
-
 using CurveKey = PlotDescriber::CurveKey;
 using CurveWords = PlotDescriber::CurveWords;
 
@@ -205,10 +199,10 @@ QString plottedBefore(std::span<const PlottedCurve> curves)
            + u" plotted before them: "_s + listed(counts) + u'.';
 }
 
-QString plottedSentence(const PlottedCurve &plotted)
+QString plottedSentence(const PlottedCurve &plotted, const QString &curveName)
 {
     const CurveFeatures features = curveFeatures(plotted.curve);
-    const QString name = capitalized(colouredName(plotted));
+    const QString name = capitalized(curveName);
     if (features.shape == Shape::Nothing)
         return name + u": "_s + shapeSummary(features, plotted.curve.equation);
     if (fallsBetweenSamples(plotted, features))

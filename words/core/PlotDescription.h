@@ -22,9 +22,10 @@ class PlottedCurves;
 // Before any press, and after "Clear Plot".
 inline const QString kNothingPlotted = QStringLiteral("Nothing plotted");
 
-// One short sentence to say after a press: "Blue hyperbola plotted: opens
-// left and right, centre (0, 0)".
-QString plottedSentence(const PlottedCurve &curve);
+// One short sentence to say after a press, under the curve's name on the
+// plot (plottedCurveName): "Blue hyperbola plotted: opens left and right,
+// centre (0, 0)", "Black parabola 2 plotted: opens upward, vertex (0, 1)".
+QString plottedSentence(const PlottedCurve &curve, const QString &name);
 
 // One curve as the plot's description tells it, in one line, under its
 // name on the plot (plottedCurveName): "Blue hyperbola: x²/1² - y²/2² = 1.

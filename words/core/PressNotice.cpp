@@ -1,6 +1,7 @@
 #include "words/core/PressNotice.h"
 
 #include "curves/core/PlottedCurves.h"
+#include "words/core/CurveNames.h"
 #include "words/core/ParameterChanges.h"
 #include "words/core/PlotDescription.h"
 
@@ -34,7 +35,9 @@ QString pressNotice(const PlottedCurves &plotted)
     }
     if (const PlottedCurve *latest = plotted.latest()) {
         // Without room for the shape, the curve plotted: "Black line plotted".
-        const QString shape = plottedSentence(*latest);
+        // Named as the description names it, "black parabola 2" beside another.
+        const std::size_t index = std::size_t(latest - plotted.curves().data());
+        const QString shape = plottedSentence(*latest, plottedCurveName(plotted.curves(), index));
         if (!add(shape))
             add(shape.section(u':', 0, 0));
     }

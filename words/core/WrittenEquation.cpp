@@ -3,9 +3,9 @@
 #include "curves/core/Curve.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <string>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -14,19 +14,26 @@ namespace {
 
 // A finite number in decimal: value = ±0.digits × 10^point, the digits
 // without leading or trailing zeros, none for zero. 1.005 is "1005" and 1;
-// 0.004 is "4" and -2; 1200 is "12" and 4.
+// 0.004 is "4" and -2; 1200 is "12" and 4. Held in place, as the words
+// write many numbers: a double's shortest form has at most 17 digits, and
+// rounding up adds one.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    std::array<char, 20> digits{};
+    int size = 0;
     int point = 0;
 
-    bool isZero() const { return digits.empty(); }
+    bool isZero() const { return size == 0; }
+    std::string_view view() const { return {digits.data(), std::size_t(size)}; }
+    bool sameDigits(const Decimal &other) const { return view() == other.view(); }
 };
 
 void dropTrailingZeros(Decimal &d)
 {
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
+    while (d.size > 0 && d.digits[std::size_t(d.size - 1)] == '0')
+        --d.size;
+    if (d.isZero())
+        d.negative = false;
 }
 
 // The shortest decimal that reads back as the same double: what the learner
@@ -34,24 +41,22 @@ void dropTrailingZeros(Decimal &d)
 Decimal decimalOf(double value)
 {
     char text[40];
-    const std::string_view written(
-        text, std::to_chars(text, text + sizeof text, std::abs(value), std::chars_format::scientific).ptr);
-    const auto e = written.find('e');
+    const char *const end =
+        std::to_chars(text, text + sizeof text, std::abs(value), std::chars_format::scientific).ptr;
     Decimal d;
     d.negative = value < 0;
-    for (char c : written.substr(0, e)) {
-        if (c != '.')
-            d.digits += c;
+    const char *c = text;
+    for (; *c != 'e'; ++c) {
+        if (*c != '.')
+            d.digits[std::size_t(d.size++)] = *c;
     }
-    std::string_view exponent = written.substr(e + 1);
-    if (exponent.front() == '+')
-        exponent.remove_prefix(1);
+    ++c; // past the "e"
+    if (*c == '+')
+        ++c;
     int power = 0;
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    std::from_chars(c, end, power);
     d.point = power + 1;
     dropTrailingZeros(d);
-    if (d.isZero())
-        d.negative = false;
     return d;
 }
 
@@ -60,59 +65,81 @@ Decimal decimalOf(double value)
 Decimal rounded(Decimal d, int decimals)
 {
     const int kept = d.point + decimals;
-    if (kept >= int(d.digits.size()))
+    if (kept >= d.size)
         return d;
     const bool up = kept >= 0 && d.digits[std::size_t(kept)] >= '5';
-    d.digits.resize(std::size_t(std::max(kept, 0)));
+    d.size = std::max(kept, 0);
     if (up) {
         int i = kept - 1;
         while (i >= 0 && d.digits[std::size_t(i)] == '9')
             d.digits[std::size_t(i--)] = '0';
         if (i < 0) {
-            d.digits.insert(d.digits.begin(), '1');
+            std::copy_backward(d.digits.begin(), d.digits.begin() + d.size, d.digits.begin() + d.size + 1);
+            d.digits[0] = '1';
+            ++d.size;
             ++d.point;
         } else {
             ++d.digits[std::size_t(i)];
         }
     }
     dropTrailingZeros(d);
-    if (d.isZero())
-        d.negative = false;
     return d;
 }
 
 Decimal significant(const Decimal &d, int digits) { return rounded(d, digits - d.point); }
 
+// Numbers and points are written into a buffer of this size and made into
+// a QString once: no number the words write comes near it.
+constexpr std::size_t kTextRoom = 160;
+
+char *written(std::string_view text, char *out) { return std::copy(text.begin(), text.end(), out); }
+
 // "-12.5", "0.004", "1200"; "0" for zero.
-QString plain(const Decimal &d)
+char *writePlain(const Decimal &d, char *out)
 {
     if (d.isZero())
-        return u"0"_s;
-    std::string text = d.negative ? "-" : "";
-    const int size = int(d.digits.size());
+        return written("0", out);
+    if (d.negative)
+        *out++ = '-';
+    const std::string_view digits = d.view();
     if (d.point <= 0) {
-        text += "0." + std::string(std::size_t(-d.point), '0') + d.digits;
-    } else {
-        text += d.digits.substr(0, std::size_t(std::min(d.point, size)));
-        if (d.point > size)
-            text += std::string(std::size_t(d.point - size), '0');
-        else if (d.point < size)
-            text += '.' + d.digits.substr(std::size_t(d.point));
+        out = written("0.", out);
+        out = std::fill_n(out, -d.point, '0');
+        return written(digits, out);
     }
-    return QString::fromLatin1(text);
+    const std::size_t whole = std::size_t(d.point);
+    out = written(digits.substr(0, whole), out);
+    if (whole > digits.size())
+        return std::fill_n(out, whole - digits.size(), '0');
+    if (whole < digits.size()) {
+        *out++ = '.';
+        out = written(digits.substr(whole), out);
+    }
+    return out;
 }
 
 // The program's exponent form: "-2.5E+20", "4.2E-5".
-QString exponentForm(const Decimal &d)
+char *writeExponentForm(const Decimal &d, char *out)
 {
-    std::string text = d.negative ? "-" : "";
-    text += d.digits.front();
-    if (d.digits.size() > 1)
-        text += '.' + d.digits.substr(1);
+    if (d.negative)
+        *out++ = '-';
+    *out++ = d.digits[0];
+    if (d.size > 1) {
+        *out++ = '.';
+        out = written(d.view().substr(1), out);
+    }
     const int power = d.point - 1;
-    text += power < 0 ? "E-" : "E+";
-    text += std::to_string(std::abs(power));
-    return QString::fromLatin1(text);
+    out = written(power < 0 ? "E-" : "E+", out);
+    return std::to_chars(out, out + 4, std::abs(power)).ptr;
+}
+
+QString textOf(const char *begin, const char *end) { return QString::fromLatin1(begin, end - begin); }
+
+template <typename Write>
+QString writtenText(Write write)
+{
+    char text[kTextRoom];
+    return textOf(text, write(text));
 }
 
 // A double holds 15 significant digits for sure: beyond, whole numbers go
@@ -121,17 +148,18 @@ constexpr int kPlainDigits = 15;
 
 // At `decimals` places, fewer where the number has more than 15 digits
 // before the point's reach, in the exponent form from 1E+15 on.
-QString atDecimals(double value, int decimals)
+char *writeAtDecimals(double value, int decimals, char *out)
 {
     if (std::isnan(value))
-        return u"undefined"_s;
+        return written("undefined", out);
     if (std::isinf(value))
-        return kTooLargeToPlot;
+        return std::transform(kTooLargeToPlot.begin(), kTooLargeToPlot.end(), out,
+                              [](QChar c) { return char(c.unicode()); });
     const Decimal exact = decimalOf(value);
     const Decimal near = rounded(exact, std::min(decimals, kPlainDigits - exact.point));
     if (near.point > kPlainDigits)
-        return exponentForm(significant(exact, 3));
-    return plain(near);
+        return writeExponentForm(significant(exact, 3), out);
+    return writePlain(near, out);
 }
 
 // Below this, two decimals keep at most one significant digit, or none.
@@ -150,11 +178,24 @@ int decimalsFor(double value)
 }
 
 // A computed coordinate at `decimals` places; a tiny one in exponent form.
-QString coordinate(double value, int decimals)
+char *writeCoordinate(double value, int decimals, char *out)
 {
     if (std::isfinite(value) && value != 0 && std::abs(value) < 1e-4)
-        return exponentForm(rounded(decimalOf(value), decimals));
-    return atDecimals(value, decimals);
+        return writeExponentForm(rounded(decimalOf(value), decimals), out);
+    return writeAtDecimals(value, decimals, out);
+}
+
+// "(x, y)" with each coordinate at its decimals.
+QString writtenCoordinates(QPointF point, std::array<int, 2> decimals)
+{
+    return writtenText([&](char *out) {
+        *out++ = '(';
+        out = writeCoordinate(point.x(), decimals[0], out);
+        out = written(", ", out);
+        out = writeCoordinate(point.y(), decimals[1], out);
+        *out++ = ')';
+        return out;
+    });
 }
 
 // --- Equations -----------------------------------------------------------
@@ -259,11 +300,21 @@ QString squareOf(const Written &w)
 
 } // namespace
 
-QString writtenNumber(double value) { return atDecimals(value, 2); }
+QString writtenNumber(double value)
+{
+    return writtenText([value](char *out) { return writeAtDecimals(value, 2, out); });
+}
 
 QString writtenPoint(QPointF point)
 {
-    return u'(' + writtenNumber(point.x()) + u", "_s + writtenNumber(point.y()) + u')';
+    return writtenText([point](char *out) {
+        *out++ = '(';
+        out = writeAtDecimals(point.x(), 2, out);
+        out = written(", ", out);
+        out = writeAtDecimals(point.y(), 2, out);
+        *out++ = ')';
+        return out;
+    });
 }
 
 QStringList writtenPoints(const std::vector<QPointF> &points)
@@ -271,13 +322,11 @@ QStringList writtenPoints(const std::vector<QPointF> &points)
     std::vector<std::array<int, 2>> decimals;
     for (QPointF point : points)
         decimals.push_back({decimalsFor(point.x()), decimalsFor(point.y())});
-    const auto written = [&](std::size_t i) {
-        return u'(' + coordinate(points[i].x(), decimals[i][0]) + u", "_s + coordinate(points[i].y(), decimals[i][1])
-               + u')';
-    };
+    const auto writtenAt = [&](std::size_t i) { return writtenCoordinates(points[i], decimals[i]); };
     QStringList texts;
+    texts.reserve(qsizetype(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i)
-        texts << written(i);
+        texts << writtenAt(i);
     // Two different points that write the same get a decimal more where
     // they differ, until they write differently.
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -298,8 +347,8 @@ QStringList writtenPoints(const std::vector<QPointF> &points)
                 }
                 if (!more)
                     break;
-                texts[qsizetype(i)] = written(i);
-                texts[qsizetype(j)] = written(j);
+                texts[qsizetype(i)] = writtenAt(i);
+                texts[qsizetype(j)] = writtenAt(j);
             }
         }
     }
@@ -318,9 +367,9 @@ QString writtenParameter(double value, int significantDigits)
     const Decimal near = significant(exact, significantDigits);
     if (near.isZero())
         return u"0"_s;
-    const bool whole = near.digits == exact.digits && int(exact.digits.size()) <= exact.point;
+    const bool whole = near.sameDigits(exact) && exact.size <= exact.point;
     const bool plainDigits = near.point >= -3 && (near.point <= 6 || (whole && near.point <= kPlainDigits));
-    return plainDigits ? plain(near) : exponentForm(near);
+    return writtenText([&](char *out) { return plainDigits ? writePlain(near, out) : writeExponentForm(near, out); });
 }
 
 QString writtenHorizontalLine(double y) { return u"y = "_s + writtenParameter(y); }
