@@ -39,7 +39,10 @@ for file in "${expected[@]}"; do
 done
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-liberation libc6 libstdc++6; do
+# The modules' libraries are dependencies too, though the program loads them
+# only when a command first needs them.
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libpulse0 liblouis20 libqpdf29 \
+    qt6-qpa-plugins fonts-liberation libc6 libstdc++6; do
     grep -q "\b$library\b" <<<"$depends" || fail "no dependency on $library: $depends"
 done
 recommends=$(dpkg-deb -f "$package" Recommends)
